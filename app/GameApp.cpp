@@ -1,0 +1,3 @@
+#include "app/GameApp.h"
+
+int GameApp::Main(int, char**) { return 0; }
