@@ -1,0 +1,65 @@
+#include "engine/files/Settings.h"
+
+#include <fstream>
+
+#include "engine/files/Resources.h"
+
+namespace Engine {
+
+namespace {
+bool ParseObject(const std::string& text, nlohmann::json& out) {
+    out = nlohmann::json::parse(text, nullptr, false);
+    return !out.is_discarded() && out.is_object();
+}
+}  // namespace
+
+Settings& Settings::Instance() {
+    static Settings settings;
+    return settings;
+}
+
+bool Settings::Load(const std::string& overridePath, std::string& error) {
+    values_ = nlohmann::json::object();
+    std::string defaults;
+    if (Resources::ReadText("Data/Settings/defaults", defaults)) {
+        nlohmann::json parsed;
+        if (!ParseObject(defaults, parsed)) {
+            error = "the built-in settings resource Data/Settings/defaults is not a JSON object";
+            return false;
+        }
+        values_ = parsed;
+    }
+    if (overridePath.empty()) return true;
+    std::ifstream in(overridePath, std::ios::binary);
+    if (!in) {
+        error = "cannot read the settings file " + overridePath;
+        return false;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::json parsed;
+    if (!ParseObject(text, parsed)) {
+        error = "the settings file " + overridePath + " is not a JSON object";
+        return false;
+    }
+    for (auto it = parsed.begin(); it != parsed.end(); ++it) values_[it.key()] = it.value();
+    return true;
+}
+
+void Settings::Set(const std::string& name, const nlohmann::json& value) { values_[name] = value; }
+
+std::string Settings::Text(const std::string& name, const std::string& fallback) const {
+    auto it = values_.find(name);
+    return it != values_.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+long long Settings::Integer(const std::string& name, long long fallback) const {
+    auto it = values_.find(name);
+    return it != values_.end() && it->is_number_integer() ? it->get<long long>() : fallback;
+}
+
+bool Settings::Flag(const std::string& name, bool fallback) const {
+    auto it = values_.find(name);
+    return it != values_.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+}  // namespace Engine
