@@ -141,13 +141,18 @@ Affine Node::LocalMatrix(Vec2 parentSize, Vec2 parentPivot) const {
     return m;
 }
 
-Affine Node::LocalToCanvas() const {
+Affine Node::MatrixInParent() const {
     if (!parent_) {
         Affine m = Affine::Translation(anchoredPosition);
         if (rotation != 0) m = m * Affine::Rotation(rotation);
         return m * Affine::Scale(scale);
     }
-    return parent_->LocalToCanvas() * LocalMatrix(parent_->Size(), parent_->pivot);
+    return LocalMatrix(parent_->Size(), parent_->pivot);
+}
+
+Affine Node::LocalToCanvas() const {
+    if (!parent_) return MatrixInParent();
+    return parent_->LocalToCanvas() * MatrixInParent();
 }
 
 Vec2 Node::CanvasCenter() const { return LocalToCanvas().Apply(LocalRect().Center()); }

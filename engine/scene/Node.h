@@ -86,6 +86,8 @@ public:
     Rect LocalRect() const;
     // From the node's own space to the canvas (centre origin, y up).
     Affine LocalToCanvas() const;
+    // From the node's own space to its parent's space.
+    Affine MatrixInParent() const;
     // The node's rectangle centre on the canvas.
     Vec2 CanvasCenter() const;
     // Whether a canvas point falls inside the node's rectangle.

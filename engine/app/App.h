@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace Engine {
+
+class Node;
+class Renderer;
+
+// How the program runs: in a window or headless, and its frame pacing.
+struct AppOptions {
+    bool headless = false;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string title = "Quorvix";
+    // Virtual seconds per frame; 0 = real time (a window's default).
+    double fixedStep = 0;
+    int frameRate = 60;
+};
+
+// The program's frame loop. Each frame it reads the pointer, starts the
+// clock's frame, runs the registered frame systems (web requests, tasks,
+// tweens, the script driver), updates and lays out the scene graph and, when
+// there is a window or a picture is wanted, draws the canvas. A headless run
+// has the same loop without a window and draws only for screenshots.
+class App {
+public:
+    static App& Instance();
+
+    bool Open(const AppOptions& options, std::string& error);
+    void Close();
+
+    // The canvas root: 1080 × 1920, origin at the centre.
+    const std::shared_ptr<Node>& Root() const { return root_; }
+    Renderer& GetRenderer() { return *renderer_; }
+    bool Headless() const { return options_.headless; }
+
+    // Systems run every frame in registration order, before the scene update.
+    void AddFrameSystem(std::function<void(float)> system);
+
+    // Runs frames until Quit. Returns the exit code.
+    int Run();
+    // Runs exactly one frame (tests step the game with it).
+    void Step();
+    void Quit(int exitCode);
+    bool Quitting() const { return quitting_; }
+
+    // Draws the canvas now and writes it as PNG.
+    bool Screenshot(const std::string& path, std::string& error);
+    // Draws the current frame into the canvas.
+    void Draw();
+
+    Color clearColor = Color::FromRgb(0x1B1446);
+
+private:
+    void PollEvents();
+
+    AppOptions options_;
+    std::shared_ptr<Node> root_;
+    std::unique_ptr<Renderer> renderer_;
+    std::vector<std::function<void(float)>> systems_;
+    bool quitting_ = false;
+    int exitCode_ = 0;
+    unsigned long long lastCounter_ = 0;
+    bool opened_ = false;
+};
+
+}  // namespace Engine
