@@ -79,7 +79,7 @@ def encode(clip, channels, folder):
     with tempfile.TemporaryDirectory() as scratch:
         wav = os.path.join(scratch, clip.name + ".wav")
         _write_wav(wav, channels)
-        subprocess.run(["sox", "-V1", wav, "-C", quality, target], check=True)
+        subprocess.run(["sox", "-R", "-V1", wav, "-C", quality, target], check=True)
     return target
 
 
