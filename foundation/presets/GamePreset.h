@@ -33,6 +33,8 @@ public:
     // Starts the preset: applies the frame rate and the no-sleep setting.
     void Start() const;
 
+    bool operator==(const GamePreset&) const = default;
+
 private:
     static GamePreset* registered;
 };

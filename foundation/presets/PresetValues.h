@@ -13,4 +13,6 @@ struct PresetValues {
     std::map<std::string, bool> Bools;
     std::map<std::string, float> Floats;
     std::map<std::string, std::string> Strs;
+
+    bool operator==(const PresetValues&) const = default;
 };
