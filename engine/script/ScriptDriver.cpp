@@ -50,9 +50,32 @@ void ScriptDriver::LoadCommands(std::vector<ScriptCommand> commands, std::string
     failure_.clear();
 }
 
+// The first name of a path is looked for anywhere in the tree (breadth
+// first), so scripts name scenes, dialogs and the top bar without the layers
+// that hold them; the rest of the path goes down from there.
 Node* ScriptDriver::Resolve(const std::string& path) const {
     const auto& root = App::Instance().Root();
-    return root ? root->Find(path) : nullptr;
+    if (!root || path.empty()) return nullptr;
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    std::vector<Node*> level{root.get()};
+    Node* start = nullptr;
+    while (!level.empty() && !start) {
+        std::vector<Node*> next;
+        for (Node* node : level) {
+            for (const auto& child : node->Children()) {
+                if (child->Name() == first) {
+                    start = child.get();
+                    break;
+                }
+                next.push_back(child.get());
+            }
+            if (start) break;
+        }
+        level = std::move(next);
+    }
+    if (!start || slash == std::string::npos) return start;
+    return start->Find(path.substr(slash + 1));
 }
 
 void ScriptDriver::Fail(const ScriptCommand& command, const std::string& expected, const std::string& found) {

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Vec2.h"
+#include "engine/scene/Node.h"
+
+namespace Engine {
+class Image;
+class Text;
+class Button;
+}  // namespace Engine
+
+// The base of every modal dialog: a black overlay that dims the screen
+// behind (and catches its taps) and the dialog's panel, which pops in with an
+// overshoot and pops out again.
+class CommonDialog : public Engine::Node {
+public:
+    explicit CommonDialog(std::string name, Engine::Vec2 panelSize = {900, 900});
+
+    // Fades the overlay in and scales the panel up from nothing.
+    virtual void ShowAnim();
+    // Fades the overlay out, scales the panel down and then switches the dialog off.
+    virtual void HideAnim();
+
+    Engine::Image* Overlay = nullptr;
+    Engine::Image* Content = nullptr;
+
+protected:
+    // A title at the top of the panel.
+    Engine::Text* AddPanelTitle(const std::string& text);
+    // A close control in the panel's top right corner that runs `onClose`.
+    Engine::Button* AddCloseButton(std::function<void()> onClose);
+};

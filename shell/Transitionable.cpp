@@ -1,0 +1,43 @@
+#include "shell/Transitionable.h"
+
+#include "economy/TopBarPanel.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Text.h"
+#include "shell/GameManager.h"
+#include "shell/Style.h"
+
+Transitionable::Transitionable(std::string name) : Engine::Node(std::move(name)) {
+    StretchToParent();
+    blocksPointer = true;  // a scene catches taps that miss its controls
+}
+
+void Transitionable::Show() {
+    SetAsLastSibling();
+    SetActive(true);
+}
+
+void Transitionable::Hide() { SetActive(false); }
+
+void Transitionable::OnFocusEnable() {
+    if (auto* topBar = GameManager::Instance()->TopBarPanel) topBar->ShowAsDefault();
+}
+
+void Transitionable::OnFocusDisable() {}
+
+Engine::Image* Transitionable::AddBackground(const std::string& resourcePath) {
+    auto background = AddNew<Engine::Image>("Background");
+    background->StretchToParent();
+    background->SetSprite(resourcePath);
+    if (!background->GetSprite()) background->color = Style::BackgroundFallback;
+    return background.get();
+}
+
+Engine::Text* Transitionable::AddTitle(const std::string& nodeName, const std::string& text, float y) {
+    auto title = AddNew<Engine::Text>(nodeName, text, Style::TitleSize, true);
+    title->sizeDelta = {980, 160};
+    title->anchoredPosition = {0, y};
+    title->color = Style::TextLight;
+    title->shadowColor = Style::TextShadow;
+    title->bestFit = true;
+    return title.get();
+}

@@ -1,0 +1,77 @@
+#include "shell/Widgets.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Text.h"
+#include "shell/Style.h"
+#include "shell/audio/AudioManager.h"
+
+namespace Widgets {
+
+namespace {
+// Every standard button clicks when tapped.
+void AddClickSound(Engine::Button& button) {
+    button.AddListener([] {
+        AudioManager::Instance().Play(AudioManager::Names::Button_Click, false);
+    });
+}
+}  // namespace
+
+std::shared_ptr<Engine::Button> LabelButton(Engine::Node& parent, const std::string& name, const std::string& label,
+                                            Engine::Vec2 position, Engine::Vec2 size, const std::string& sprite,
+                                            std::function<void()> onClick) {
+    auto button = parent.AddNew<Engine::Button>(name);
+    button->SetSprite(sprite);
+    button->drawMode = Engine::Image::DrawMode::Sliced;
+    if (!button->GetSprite()) button->color = Style::Primary;
+    button->sizeDelta = size;
+    button->anchoredPosition = position;
+    auto text = button->AddNew<Engine::Text>("Label", label, Style::ButtonSize, true);
+    text->StretchToParent(24, 12, 24, 18);
+    text->bestFit = true;
+    text->color = Style::TextLight;
+    text->shadowColor = Style::TextShadow;
+    AddClickSound(*button);
+    if (onClick) button->AddListener(std::move(onClick));
+    return button;
+}
+
+std::shared_ptr<Engine::Button> IconButton(Engine::Node& parent, const std::string& name, const std::string& icon,
+                                           Engine::Vec2 position, float size, std::function<void()> onClick) {
+    auto button = parent.AddNew<Engine::Button>(name);
+    button->SetSprite(icon);
+    button->preserveAspect = true;
+    button->hideWithoutSprite = true;
+    button->sizeDelta = {size, size};
+    button->anchoredPosition = position;
+    AddClickSound(*button);
+    if (onClick) button->AddListener(std::move(onClick));
+    return button;
+}
+
+std::shared_ptr<Engine::Text> Label(Engine::Node& parent, const std::string& name, const std::string& text,
+                                    Engine::Vec2 position, Engine::Vec2 size, float fontSize, bool bold) {
+    auto label = parent.AddNew<Engine::Text>(name, text, fontSize, bold);
+    label->anchoredPosition = position;
+    label->sizeDelta = size;
+    label->color = Style::TextLight;
+    return label;
+}
+
+std::shared_ptr<Engine::Image> Picture(Engine::Node& parent, const std::string& name, const std::string& sprite,
+                                       Engine::Vec2 position, Engine::Vec2 size) {
+    auto image = parent.AddNew<Engine::Image>(name);
+    image->SetSprite(sprite);
+    image->hideWithoutSprite = true;
+    image->preserveAspect = true;
+    if (size.x > 0) image->sizeDelta = size;
+    else image->SetNativeSize();
+    image->anchoredPosition = position;
+    return image;
+}
+
+Engine::Text* ButtonLabel(Engine::Button& button) {
+    return dynamic_cast<Engine::Text*>(button.FindChild("Label"));
+}
+
+}  // namespace Widgets

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Vec2.h"
+
+namespace Engine {
+class Node;
+class Button;
+class Image;
+class Text;
+}  // namespace Engine
+
+// Builders for the game's standard controls in the house style, so every
+// screen's buttons, labels and panels look alike and click alike.
+namespace Widgets {
+// A primary button with a label; `onClick` may be empty.
+std::shared_ptr<Engine::Button> LabelButton(Engine::Node& parent, const std::string& name, const std::string& label,
+                                            Engine::Vec2 position, Engine::Vec2 size,
+                                            const std::string& sprite = "Textures/UI/button_primary",
+                                            std::function<void()> onClick = {});
+// A round icon button.
+std::shared_ptr<Engine::Button> IconButton(Engine::Node& parent, const std::string& name, const std::string& icon,
+                                           Engine::Vec2 position, float size, std::function<void()> onClick = {});
+std::shared_ptr<Engine::Text> Label(Engine::Node& parent, const std::string& name, const std::string& text,
+                                    Engine::Vec2 position, Engine::Vec2 size, float fontSize, bool bold = false);
+// A picture at its native size (or the given one).
+std::shared_ptr<Engine::Image> Picture(Engine::Node& parent, const std::string& name, const std::string& sprite,
+                                       Engine::Vec2 position, Engine::Vec2 size = {0, 0});
+// The text label of a labelled button.
+Engine::Text* ButtonLabel(Engine::Button& button);
+}  // namespace Widgets

@@ -1,0 +1,120 @@
+#include "shell/scenes/HomeScene.h"
+
+#include <cstdio>
+
+#include "economy/Badge.h"
+#include "economy/TopBarPanel.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/scene/Text.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/Tween.h"
+#include "foundation/presets/GamePreset.h"
+#include "foundation/prefs/NativeData.h"
+#include "shell/GameManager.h"
+#include "shell/Style.h"
+#include "shell/Widgets.h"
+#include "shell/audio/AudioManager.h"
+
+HomeScene::HomeScene() : Transitionable("HomeScene") {
+    AddBackground("Textures/bg/main_bg");
+    auto logo = Widgets::Picture(*this, "Logo", "Textures/UI/logo", {0, 520}, {760, 285});
+    if (!logo->GetSprite()) AddTitle("Title", "Quorvix", 520);
+
+    auto badge = std::make_shared<::Badge>();
+    badge->anchoredPosition = {0, 170};
+    badge->sizeDelta = {300, 300};
+    AddChild(badge);
+    Badge = badge.get();
+
+    auto play = Widgets::LabelButton(*this, "PlayButton", "PLAY", {0, -430}, {Style::ButtonWidth, 190},
+                                     "Textures/UI/button_primary", [this] { OnPlayClickSuccess(); });
+    Widgets::ButtonLabel(*play)->fontSize = Style::TitleSize * 0.8f;
+    PlayButton = play.get();
+
+    auto eventButton = Widgets::LabelButton(*this, "EventButton", "WEEKEND EVENT", {0, -640}, {560, 140},
+                                            "Textures/UI/button_secondary",
+                                            [] { GameManager::Instance()->AlterHomeAndEvent(); });
+    EventButton = eventButton.get();
+    auto note = Widgets::Picture(*eventButton, "EventNote", "Textures/UI/new_marker", {250, 60}, {80, 80});
+    EventNote = note.get();
+    auto label = Widgets::Label(*this, "EventExpireTimeLabel", "", {0, -740}, {560, 60}, Style::CaptionSize, true);
+    label->shadowColor = Style::TextShadow;
+    EventExpireTimeLabel = label.get();
+    auto next = Widgets::IconButton(*this, "NextButton", "Textures/UI/play", {380, -640}, 120,
+                                    [] { GameManager::Instance()->AlterHomeAndEvent(); });
+    NextButton = next.get();
+
+    auto bingo = AddNew<Engine::Node>("BingoThumb");
+    bingo->anchoredPosition = {-400, 330};
+    bingo->sizeDelta = {160, 160};
+    bingo->SetActive(false);  // shown by the daily bingo board when it is switched on
+    BingoThumb = bingo.get();
+
+    // Test controls, shown only in debug builds of the data.
+    TestChangeDateButton = Widgets::LabelButton(*this, "TestChangeDateButton", "Date", {-360, -860}, {300, 100},
+                                                "Textures/UI/button_secondary").get();
+    TestLogButton = Widgets::LabelButton(*this, "TestLogButton", "Log", {0, -860}, {300, 100},
+                                         "Textures/UI/button_secondary").get();
+    DebugValueAddButton = Widgets::LabelButton(*this, "DebugValueAddButton", "+Values", {360, -860}, {300, 100},
+                                               "Textures/UI/button_secondary").get();
+}
+
+void HomeScene::OnEnable() {
+    Badge->Show(this);
+    Badge->StartParticles();
+}
+
+void HomeScene::OnFocusEnable() {
+    if (auto* topBar = GameManager::Instance()->TopBarPanel) topBar->ShowAsDefault();
+    Badge->SetTappable(true);
+}
+
+void HomeScene::OnFocusDisable() { Badge->SetTappable(false); }
+
+std::string HomeScene::FormatTimeLeft(std::chrono::system_clock::duration left) {
+    using namespace std::chrono;
+    if (left < left.zero()) left = left.zero();
+    const auto total = duration_cast<minutes>(left).count();
+    const long long days = total / (24 * 60), hours = (total / 60) % 24, mins = total % 60;
+    return std::to_string(days) + "D " + std::to_string(hours) + "H " + std::to_string(mins) + "M";
+}
+
+void HomeScene::ShowEventSection(const std::string& activeEvent) {
+    if (!activeEvent.empty()) {
+        NextButton->SetActive(true);
+        EventNote->SetActive(true);
+        EventButton->SetActive(true);
+        if (eventNotePunch_) eventNotePunch_->Kill();
+        eventNotePunch_ = Engine::NodeTweens::PunchPosition(*EventNote, {0, 10}, 1.0f, 3, 1.0f);
+        eventNotePunch_->SetLoops(-1);
+        PlayButton->anchoredPosition = {0, -330};
+        const auto end = GameManager::Instance()->EventEndTime();
+        const auto eventClock = Engine::Clock::Instance().UtcNow() - std::chrono::hours(4);
+        EventExpireTimeLabel->SetText(end ? FormatTimeLeft(*end - eventClock) : "");
+        EventExpireTimeLabel->SetActive(true);
+    } else {
+        if (eventNotePunch_) eventNotePunch_->Kill();
+        eventNotePunch_.reset();
+        EventNote->SetActive(false);
+        NextButton->SetActive(false);
+        EventButton->SetActive(false);
+        EventExpireTimeLabel->SetActive(false);
+        PlayButton->anchoredPosition = {0, -430};
+    }
+}
+
+void HomeScene::Load() {
+    ShowEventSection(GameManager::Instance()->ActiveEventCategoryName());
+    const bool debug = GamePreset::Instance().DEBUG;
+    TestChangeDateButton->SetActive(debug);
+    TestLogButton->SetActive(debug);
+    DebugValueAddButton->SetActive(debug);
+}
+
+void HomeScene::OnPlayClickSuccess() {
+    AudioManager::Instance().Play(AudioManager::Names::Play_Game, false);
+    GameManager::Instance()->ShowLevelSelect([] { GameManager::Instance()->InvokeCustomDialog(CustomDialog::Location::PLAY_NOW); });
+}
