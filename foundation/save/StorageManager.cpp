@@ -2,15 +2,15 @@
 
 #include <unistd.h>
 
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "engine/core/IsoTime.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/time/Clock.h"
 #include "foundation/presets/GamePreset.h"
 #include "foundation/save/GameDataFile.h"
 #include "foundation/save/SaveFileAside.h"
@@ -68,12 +68,7 @@ std::filesystem::path StorageManager::BackupFilePath() const {
 }
 
 std::string StorageManager::UtcNowText() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
+    return Engine::IsoTime::Format(Engine::Clock::Instance().UtcNow());
 }
 
 void StorageManager::Load() {

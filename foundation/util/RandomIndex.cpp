@@ -1,10 +1,9 @@
 #include "foundation/util/RandomIndex.h"
 
-#include <chrono>
-#include <random>
+#include "engine/time/Random.h"
 
+// Draws come from the engine's one random source, so a run started with a
+// fixed seed shuffles and names its session the same way every time.
 int RandomIndex::Between(int first, int last) {
-    static std::mt19937 generator(static_cast<std::mt19937::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^ std::random_device{}()));
-    return std::uniform_int_distribution<int>(first, last)(generator);
+    return Engine::Random::Instance().Range(first, last + 1);
 }

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/IsoTime.h"
 #include "engine/files/DataFolder.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/time/Clock.h"
 #include "foundation/presets/GamePreset.h"
 #include "foundation/save/GameDataFile.h"
 #include "foundation/save/StorageManager.h"
@@ -61,7 +63,11 @@ TEST_F(StorageManagerTest, SaveAndLoadRoundTrip) {
     EXPECT_FALSE(manager.LoadData());
     manager.GameData = SavedRecord(37);
     manager.GameData.EventGameIds.reset();
-    ASSERT_TRUE(manager.SaveData());
+    Engine::Clock::Instance().SetUtcNow(*Engine::IsoTime::Parse("2026-12-22T19:45:10Z"));
+    bool saved = manager.SaveData();
+    Engine::Clock::Instance().UseSystemUtc();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(manager.GameData.TimeStamp, "2026-12-22T19:45:10Z");
 
     StorageManager reader = Manager();
     ASSERT_TRUE(reader.LoadData());
