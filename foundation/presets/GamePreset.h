@@ -14,8 +14,9 @@ public:
     bool PURGE_GAME_DATA = false;
     bool DISPLAY_LOG = true;
     std::string GAMEDATA_FILENAME = DefaultSaveFileName;
-    // Applied by Start(): the frame rate the app loop aims for, and whether
-    // the screen is kept from dimming or sleeping.
+    // The frame rate the app loop aims for (the app passes it to the frame
+    // loop when it opens the window), and whether Start() keeps the screen
+    // from dimming or sleeping.
     int TargetFrameRate = 60;
     bool NeverSleep = true;
 
@@ -30,7 +31,7 @@ public:
     // The preset of the built-in data file, without registering it.
     static GamePreset FromResources();
 
-    // Starts the preset: applies the frame rate and the no-sleep setting.
+    // Starts the preset: applies the no-sleep setting to the open window.
     void Start() const;
 
     bool operator==(const GamePreset&) const = default;

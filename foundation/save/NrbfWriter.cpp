@@ -1,7 +1,8 @@
 #include "foundation/save/NrbfWriter.h"
 
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "foundation/save/NrbfRecordType.h"
 #include "foundation/save/Utf8.h"
@@ -77,7 +78,14 @@ std::string NrbfWriter::WriteClass(const NrbfClass& object) {
         if (IsInteger(member)) out.Byte(NrbfPrimitiveInt32);
     out.Int32(libraryId);
 
-    std::unordered_map<std::string_view, std::int32_t> writtenTexts;
+    // The few texts written so far with their ids; compared by length first,
+    // so long distinct texts are never scanned.
+    std::vector<std::pair<std::string_view, std::int32_t>> writtenTexts;
+    auto findWritten = [&](std::string_view text) -> const std::int32_t* {
+        for (auto& [written, id] : writtenTexts)
+            if (written.size() == text.size() && written == text) return &id;
+        return nullptr;
+    };
     std::int32_t nextTextId = firstTextId;
     for (auto& member : object.Members) {
         if (auto integer = std::get_if<std::int32_t>(&member.Content)) {
@@ -89,12 +97,12 @@ std::string NrbfWriter::WriteClass(const NrbfClass& object) {
             out.Record(NrbfRecordType::ObjectNull);
             continue;
         }
-        if (auto earlier = writtenTexts.find(*text); earlier != writtenTexts.end()) {
+        if (auto earlier = findWritten(*text)) {
             out.Record(NrbfRecordType::MemberReference);
-            out.Int32(earlier->second);
+            out.Int32(*earlier);
             continue;
         }
-        writtenTexts.emplace(*text, nextTextId);
+        writtenTexts.emplace_back(*text, nextTextId);
         out.Record(NrbfRecordType::BinaryObjectString);
         out.Int32(nextTextId++);
         out.String(*text);

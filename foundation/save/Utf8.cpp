@@ -24,6 +24,11 @@ std::size_t Utf8::SequenceLength(std::string_view text) {
 
 bool Utf8::IsValid(std::string_view text) {
     while (!text.empty()) {
+        // Plain ASCII, by far the most common content, needs no decoding.
+        std::size_t ascii = 0;
+        while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+        text.remove_prefix(ascii);
+        if (text.empty()) break;
         std::size_t length = SequenceLength(text);
         if (length == 0) return false;
         text.remove_prefix(length);
