@@ -53,7 +53,7 @@ MAT = {
                   metal="#FFC933", metal_light="#FFF1A0",
                   metal_dark="#B8740A", trim="#FFC933", lock="#FFD84D",
                   lock_dark="#A8650A", gem=("#FFC2E3", "#FF4FA3", "#C92A7A"),
-                  inner="#0B2D52", glow="#FFE36B", glow2="#FFFBD6",
+                  inner="#0B2D52", glow="#FFB8EC", glow2="#FFF4FB",
                   outline="#0A2A4D", loot="mixed", planks=False, star=True),
 }
 

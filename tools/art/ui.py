@@ -450,3 +450,100 @@ def pass_track_node():
 
 
 add("Textures/UI/pass_track_node", 120, 120, pass_track_node)
+
+
+# --------------------------------------------------------------------------
+# extras: plain card, ribbon banner, checkbox, hard-mode switch
+
+def card():
+    W_, H_ = 400, 400
+    s = Svg(W_, H_)
+    fl = s.shadow(0, 10, 10, P.SHADOW, 0.32)
+    s.path(rrect_d(12, 10, W_ - 24, H_ - 34, 48), fill="#FFFFFF", filter=fl)
+    s.path(rrect_d(12, 10, W_ - 24, H_ - 34, 48),
+           fill=s.lin([(0, "#FFFFFF"), (1, "#F6F3FF")]))
+    s.path(rrect_d(13.5, 11.5, W_ - 27, H_ - 37, 46.5), fill="none",
+           stroke="#D9D0F7", stroke_width=3)
+    return s
+
+
+add("Textures/UI/card", 400, 400, card, slices=[70, 70, 70, 84])
+
+
+def ribbon():
+    W_, H_ = 800, 170
+    s = Svg(W_, H_)
+    top, mid, deep = "#FF8CC4", P.PINK, P.PINK_DEEP
+    fl = s.shadow(0, 8, 6, P.SHADOW, 0.4)
+    # tails behind
+    for sx in (-1, 1):
+        x0 = 400 + sx * 330
+        tail = [(x0, 50), (x0 + sx * 64, 50), (x0 + sx * 40, 96),
+                (x0 + sx * 64, 142), (x0, 142)]
+        s.path(poly_d(tail), fill=deep, stroke=P.NIGHT, stroke_width=4,
+               stroke_linejoin="round", filter=fl)
+        s.path(poly_d([(x0, 124), (x0 + sx * 0, 142), (x0 - sx * 40, 124)]),
+               fill=darken(deep, 0.35))
+    body = "M70,24 H730 V124 H70 Z"
+    s.path(body, fill=P.NIGHT, stroke=P.NIGHT, stroke_width=8,
+           stroke_linejoin="round", filter=fl)
+    s.path(body, fill=s.lin([(0, top), (0.5, mid), (1, deep)]))
+    s.path("M84,38 H716", fill="none", stroke="#FFFFFF",
+           stroke_width=4, opacity=0.5, stroke_linecap="round")
+    return s
+
+
+add("Textures/UI/ribbon", 800, 170, ribbon, slices=[150, 40, 150, 60])
+
+
+def checkbox():
+    s = Svg(96, 96)
+    fl = s.shadow(0, 4, 4, P.SHADOW, 0.35)
+    s.path(rrect_d(8, 8, 80, 80, 22), fill=P.VIOLET_DEEP, filter=fl)
+    s.path(rrect_d(8, 6, 80, 78, 22), fill="#FFFFFF")
+    s.path(rrect_d(9.5, 7.5, 77, 75, 20.5), fill="none",
+           stroke=P.VIOLET_DEEP, stroke_width=3)
+    s.path(rrect_d(16, 14, 64, 62, 16), fill=P.LILAC,
+           filter=s.inner_shadow(0, 4, 3, P.VIOLET_DEEP, 0.35))
+    return s
+
+
+add("Textures/UI/checkbox", 96, 96, checkbox)
+
+
+def hard_switch(on):
+    def mk():
+        W_, H_ = 260, 120
+        s = Svg(W_, H_)
+        track = ("#FF6A3C", "#C41C3A", "#6E0F1C") if on else \
+            ("#CFCBDD", P.SLATE, P.SLATE_DEEP)
+        fl = s.shadow(0, 6, 5, P.SHADOW, 0.4)
+        s.path(rrect_d(10, 14, 240, 96, 48), fill=track[2], filter=fl)
+        s.path(rrect_d(10, 10, 240, 92, 46),
+               fill=s.lin([(0, track[0]), (1, track[1])]))
+        s.path(rrect_d(22, 18, 216, 30, 15), fill="#FFFFFF", opacity=0.22)
+        s.path(rrect_d(11.5, 11.5, 237, 91, 44.5), fill="none",
+               stroke=darken(track[2], 0.3), stroke_width=3)
+        label = "ON" if on else "OFF"
+        tx = 88 if on else 172
+        outlined_text(s, tx, 72, label, 40, "#FFFFFF", darken(track[2], 0.3),
+                      3, shadow=False)
+        kx = 196 if on else 64
+        s.circle(kx, 60, 42, fill=P.NIGHT, opacity=0.35,
+                 transform="translate(0 4)")
+        s.circle(kx, 58, 42, fill=s.lin([(0, "#FFFFFF"), (1, P.LILAC)]))
+        s.circle(kx, 58, 42, fill="none", stroke=darken(track[2], 0.3),
+                 stroke_width=3)
+        from icons import flame_d, draw_skull
+        if on:
+            s.path(flame_d(kx, 88, 56, 64), fill=s.lin([(0, "#FFD23A"),
+                                                        (1, "#E8283C")]))
+            draw_skull(s, kx, 58, 0.42, "#FFFFFF", "#3A0A22")
+        else:
+            draw_skull(s, kx, 56, 0.46, P.SLATE, "#FFFFFF")
+        return s
+    return mk
+
+
+add("Textures/UI/hard_mode_on", 260, 120, hard_switch(True))
+add("Textures/UI/hard_mode_off", 260, 120, hard_switch(False))
