@@ -31,11 +31,10 @@ protected:
 
     void Apply(int, double progress, bool) override {
         if (!set_) return;
-        if (progress <= 0.0 || progress >= 1.0 || offsets_.empty()) {
-            set_(origin_);
-            return;
-        }
-        // Slices: start -> offset 0 -> ... -> last offset -> start.
+        // Overshooting eases go past the ends; the path holds still there.
+        progress = std::clamp(progress, 0.0, 1.0);
+        // Slices: start -> offset 0 -> ... -> last offset -> start. The last
+        // slice ends on a zero offset exactly, so the end is the start.
         const size_t slices = offsets_.size() + 1;
         double slicePosition = progress * static_cast<double>(slices);
         size_t slice = std::min(static_cast<size_t>(slicePosition), slices - 1);
