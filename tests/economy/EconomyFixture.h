@@ -68,6 +68,8 @@ protected:
     void TearDown() override {
         Engine::TweenManager::Instance().KillAll();
         CurrencyOffers::ShowNoCurrencyDialog = nullptr;
+        CurrencyOffers::ShowStoreDialog = nullptr;
+        CurrencyOffers::HideStoreDialog = nullptr;
         game.ReleaseInput();
         root.reset();
         Engine::PreferenceStore::Shared().Close();

@@ -65,8 +65,6 @@ TEST_F(TopBarPanelTest, StoreOpensAndClosesThroughTheBar) {
     topBar->CloseButton->Click();
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(topBar->MenuButton->ActiveSelf());
-    CurrencyOffers::ShowStoreDialog = nullptr;
-    CurrencyOffers::HideStoreDialog = nullptr;
 }
 
 namespace {
