@@ -59,10 +59,6 @@ void GameManager::InvokeCustomDialog(CustomDialog::Location location) {
     if (CustomDialogManager::Instance) CustomDialogManager::Instance->Invoke(location);
 }
 
-std::string GameManager::ActiveEventCategoryName() const {
-    return NativeData::Instance().GetKey<std::string>(PrefKeys::ACTIVE_EVENT_NAME, std::string());
-}
-
 std::optional<std::chrono::system_clock::time_point> GameManager::EventEndTime() const {
     if (!NativeData::Instance().HasKey(PrefKeys::CUR_EVENT_END_TIME)) return std::nullopt;
     return Engine::IsoTime::Parse(NativeData::Instance().GetKey<std::string>(PrefKeys::CUR_EVENT_END_TIME));

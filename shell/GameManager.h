@@ -31,6 +31,7 @@ class NoNetworkDialog;
 class FeedbackDialog;
 class TopBarPanel;
 class Transitionable;
+class CategoryData;
 
 // The spine of the game: it holds every manager, screen and shared dialog,
 // runs the start-up sequence behind the preload screen, and owns every route
@@ -72,6 +73,8 @@ public:
     // up and the music plays.
     Engine::Task StartUp();
     bool StartUpFinished() const { return startUpFinished_; }
+    // Told the name of each start-up step as it begins (tests record the order).
+    std::function<void(const std::string& step)> OnStartUpStep;
 
     // --- routes ---
     void ShowHome(bool appStarted);
@@ -80,6 +83,13 @@ public:
     void ShowEvent(bool next);
     void AlterHomeAndEvent();
     void ShowLevelSelect(std::function<void()> callback);
+    // Starts an ordinary level of `categoryData` once its content is on the device.
+    void ShowGame(const CategoryData& categoryData);
+    // Starts an event level of the event category `categoryData`.
+    void ShowEventGame(const CategoryData& categoryData);
+    // The question on screen is over: scores it, then the between-question
+    // screen, or after the fifth question records the level and shows its result.
+    void ShowPuzzleSolved(bool correct, bool usedSolvedItHint);
     void OpenGameScene();
     void ShowNextPuzzle();
     void ShowClaimChest();
@@ -94,8 +104,7 @@ public:
     void BlockInput();
     void ReleaseInput();
 
-    // The running weekend event's category name (empty when none) and its end.
-    std::string ActiveEventCategoryName() const;
+    // The running weekend event's end.
     std::optional<std::chrono::system_clock::time_point> EventEndTime() const;
     // Shows a remote-configured dialog for the moment of play, when one is due.
     void InvokeCustomDialog(CustomDialog::Location location);
@@ -103,5 +112,6 @@ public:
 private:
     // Slides from the home or level-select scene to the event scene.
     void SwitchToEvent(Transitionable* from, bool next);
+    void TraceStep(const std::string& step);
     bool startUpFinished_ = false;
 };

@@ -5,29 +5,31 @@
 // guide (docs/style.md) gives them, so every screen draws from the same values.
 namespace Style {
 // Palette.
-inline constexpr Engine::Color BackgroundFallback = Engine::Color::FromRgb(0x2A1B5E);
-inline constexpr Engine::Color Primary = Engine::Color::FromRgb(0x7B4DFF);
+inline constexpr Engine::Color BackgroundFallback = Engine::Color::FromRgb(0x24124F);
+inline constexpr Engine::Color Violet = Engine::Color::FromRgb(0x7C4DFF);
+inline constexpr Engine::Color Primary = Engine::Color::FromRgb(0xFF9A1F);
 inline constexpr Engine::Color Accent = Engine::Color::FromRgb(0xFF4FA3);
-inline constexpr Engine::Color Gold = Engine::Color::FromRgb(0xFFC83D);
+inline constexpr Engine::Color Gold = Engine::Color::FromRgb(0xFFC933);
 inline constexpr Engine::Color TextLight = Engine::Color::FromRgb(0xFFFFFF);
-inline constexpr Engine::Color TextDark = Engine::Color::FromRgb(0x2B2350);
-inline constexpr Engine::Color TextMuted = Engine::Color::FromRgb(0xB9B0E6);
-inline constexpr Engine::Color TextShadow{0.08f, 0.03f, 0.2f, 0.55f};
-inline constexpr Engine::Color PanelFill = Engine::Color::FromRgb(0xFFFFFF);
+inline constexpr Engine::Color TextDark = Engine::Color::FromRgb(0x2B1D5E);
+inline constexpr Engine::Color TextMuted = Engine::Color::FromRgb(0x6B5E9A);
+inline constexpr Engine::Color TextShadow{0x1B / 255.0f, 0x0C / 255.0f, 0x45 / 255.0f, 0.35f};
+inline constexpr Engine::Color PanelFill = Engine::Color::FromRgb(0xF5F2FF);
 inline constexpr Engine::Color Overlay{0, 0, 0, 0.8f};
 inline constexpr Engine::Color AnswerNormal = Engine::Color::FromRgb(0xFFFFFF);
-inline constexpr Engine::Color AnswerCorrect = Engine::Color::FromRgb(0x3CCB6B);
-inline constexpr Engine::Color AnswerWrong = Engine::Color::FromRgb(0xFF4D5E);
-inline constexpr Engine::Color TimerStart = Engine::Color::FromRgb(0x8A4DFF);
-inline constexpr Engine::Color TimerEnd = Engine::Color::FromRgb(0xFF4FA3);
+inline constexpr Engine::Color AnswerCorrect = Engine::Color::FromRgb(0x34C870);
+inline constexpr Engine::Color AnswerWrong = Engine::Color::FromRgb(0xFF5A63);
+inline constexpr Engine::Color TimerStart = Engine::Color::FromRgb(0x8A5CFF);
+inline constexpr Engine::Color TimerEnd = Engine::Color::FromRgb(0xFF5CA8);
 
 // Type scale (canvas units on the 1080-wide canvas).
 inline constexpr float TitleSize = 96;
 inline constexpr float HeadingSize = 64;
-inline constexpr float BodySize = 46;
+inline constexpr float QuestionSize = 54;
+inline constexpr float BodySize = 44;
 inline constexpr float ButtonSize = 52;
 inline constexpr float NumberSize = 56;
-inline constexpr float CaptionSize = 34;
+inline constexpr float CaptionSize = 32;
 
 // Spacing grid and shapes.
 inline constexpr float Grid = 8;

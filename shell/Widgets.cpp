@@ -4,18 +4,9 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
 #include "shell/Style.h"
-#include "shell/audio/AudioManager.h"
+#include "shell/DefaultButtonAudio.h"
 
 namespace Widgets {
-
-namespace {
-// Every standard button clicks when tapped.
-void AddClickSound(Engine::Button& button) {
-    button.AddListener([] {
-        AudioManager::Instance().Play(AudioManager::Names::Button_Click, false);
-    });
-}
-}  // namespace
 
 std::shared_ptr<Engine::Button> LabelButton(Engine::Node& parent, const std::string& name, const std::string& label,
                                             Engine::Vec2 position, Engine::Vec2 size, const std::string& sprite,
@@ -31,7 +22,7 @@ std::shared_ptr<Engine::Button> LabelButton(Engine::Node& parent, const std::str
     text->bestFit = true;
     text->color = Style::TextLight;
     text->shadowColor = Style::TextShadow;
-    AddClickSound(*button);
+    DefaultButtonAudio::Attach(*button);
     if (onClick) button->AddListener(std::move(onClick));
     return button;
 }
@@ -44,7 +35,7 @@ std::shared_ptr<Engine::Button> IconButton(Engine::Node& parent, const std::stri
     button->hideWithoutSprite = true;
     button->sizeDelta = {size, size};
     button->anchoredPosition = position;
-    AddClickSound(*button);
+    DefaultButtonAudio::Attach(*button);
     if (onClick) button->AddListener(std::move(onClick));
     return button;
 }

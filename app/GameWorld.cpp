@@ -1,0 +1,110 @@
+#include "app/GameWorld.h"
+
+#include "economy/RankManager.h"
+#include "economy/TopBarPanel.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Node.h"
+#include "foundation/save/StorageManager.h"
+#include "offers/AdvertManager.h"
+#include "offers/CustomDialogManager.h"
+#include "play/CategorySelectScene.h"
+#include "play/GameScene.h"
+#include "play/LevelCompleteScene.h"
+#include "play/LevelManager.h"
+#include "play/LevelSelectScene.h"
+#include "play/StageCompleteScene.h"
+#include "play/StageManager.h"
+#include "rewards/BattlePassScrollScene.h"
+#include "rewards/BingoRewardScene.h"
+#include "rewards/ClaimChestScene.h"
+#include "rewards/DailyBonusScene.h"
+#include "rewards/EventScene.h"
+#include "rewards/FreebieManager.h"
+#include "rewards/MultiBonusChestScene.h"
+#include "rewards/SingleBonusChestScene.h"
+#include "services/AdjustManager.h"
+#include "services/ConsentManager.h"
+#include "services/FBManager.h"
+#include "services/FirebaseManager.h"
+#include "services/NotificationManager.h"
+#include "services/ServicesCoreManager.h"
+#include "shell/BusyDialog.h"
+#include "shell/GameManager.h"
+#include "shell/MenuDialog.h"
+#include "shell/NoNetworkDialog.h"
+#include "shell/SceneManager.h"
+#include "shell/scenes/HomeScene.h"
+#include "shell/scenes/PreloadScene.h"
+
+namespace {
+template <typename T>
+T* AddScene(Engine::Node& layer) {
+    auto scene = std::make_shared<T>();
+    layer.AddChild(scene);
+    return scene.get();
+}
+}  // namespace
+
+GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
+    game_ = std::make_unique<GameManager>();
+    scenes_ = std::make_unique<SceneManager>();
+    storage_ = std::make_unique<StorageManager>();
+    stages_ = std::make_unique<StageManager>();
+    levels_ = std::make_unique<LevelManager>();
+    ranks_ = std::make_unique<RankManager>();
+    freebie_ = std::make_unique<FreebieManager>();
+    firebase_ = std::make_unique<FirebaseManager>();
+    consent_ = std::make_unique<ConsentManager>();
+    adjust_ = std::make_unique<AdjustManager>();
+    social_ = std::make_unique<FBManager>();
+    servicesCore_ = std::make_unique<ServicesCoreManager>();
+    notifications_ = std::make_unique<NotificationManager>();
+    adverts_ = std::make_unique<AdvertManager>();
+    customDialogs_ = std::make_unique<CustomDialogManager>();
+
+    auto scenesLayer = root->AddNew<Engine::Node>("Scenes");
+    scenesLayer->StretchToParent();
+    ScenesLayer = scenesLayer.get();
+    SceneManager& s = *scenes_;
+    s.PreloadScene = AddScene<PreloadScene>(*ScenesLayer);
+    s.HomeScene = AddScene<HomeScene>(*ScenesLayer);
+    s.LevelSelectScene = AddScene<LevelSelectScene>(*ScenesLayer);
+    s.GameScene = AddScene<GameScene>(*ScenesLayer);
+    s.EventScene = AddScene<EventScene>(*ScenesLayer);
+    s.StageCompleteScene = AddScene<StageCompleteScene>(*ScenesLayer);
+    s.LevelCompleteScene = AddScene<LevelCompleteScene>(*ScenesLayer);
+    s.ClaimChestScene = AddScene<ClaimChestScene>(*ScenesLayer);
+    s.CategorySelectScene = AddScene<CategorySelectScene>(*ScenesLayer);
+    s.SingleBonusChestScene = AddScene<SingleBonusChestScene>(*ScenesLayer);
+    s.MultiBonusChestScene = AddScene<MultiBonusChestScene>(*ScenesLayer);
+    s.BattlePassScrollScene = AddScene<BattlePassScrollScene>(*ScenesLayer);
+    s.DailyBonusScene = AddScene<DailyBonusScene>(*ScenesLayer);
+    s.BingoRewardScene = AddScene<BingoRewardScene>(*ScenesLayer);
+
+    auto topBar = root->AddNew<TopBarPanel>();
+    topBar->SetActive(false);
+
+    auto dialogs = root->AddNew<Engine::Node>("Dialogs");
+    dialogs->StretchToParent();
+    DialogsLayer = dialogs.get();
+    auto menu = DialogsLayer->AddNew<MenuDialog>();
+    auto noNetwork = DialogsLayer->AddNew<NoNetworkDialog>();
+    DialogsLayer->AddNew<BusyDialog>();
+
+    GameManager& g = *game_;
+    g.LevelManager = levels_.get();
+    g.StageManager = stages_.get();
+    g.SceneManager = scenes_.get();
+    g.StorageManager = storage_.get();
+    g.FirebaseManager = firebase_.get();
+    g.RankManager = ranks_.get();
+    g.FreebieManager = freebie_.get();
+    g.MenuDialog = menu.get();
+    g.NoNetworkDialog = noNetwork.get();
+    g.TopBarPanel = topBar.get();
+    g.EventSystem = &Engine::InputDispatcher::Instance();
+}
+
+GameWorld::~GameWorld() {
+    if (root_) root_->RemoveAllChildren();
+}

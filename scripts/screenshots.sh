@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Refreshes docs/screenshots/: one PNG per screen, each made by the headless
+# game playing a script from tools/screenshots/ (fixed clock and seed, a
+# fresh data folder, offline).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+binary="$root/build/quorvix"
+[ -x "$binary" ] || "$root/scripts/build.sh"
+cd "$root"
+for script in tools/screenshots/*.qvs; do
+  data=$(mktemp -d)
+  echo "screenshot: $script"
+  SDL_AUDIODRIVER=dummy "$binary" --headless --offline --seed 7 --now 2026-12-23T08:00:00Z \
+    --data-dir "$data" --script "$script"
+  rm -rf "$data"
+done
