@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/presets/GamePreset.h"
 #include "foundation/prefs/NativeData.h"
+#include "play/LevelManager.h"
 #include "shell/GameManager.h"
 #include "shell/Style.h"
 #include "shell/Widgets.h"
@@ -107,7 +108,7 @@ void HomeScene::ShowEventSection(const std::string& activeEvent) {
 }
 
 void HomeScene::Load() {
-    ShowEventSection(GameManager::Instance()->ActiveEventCategoryName());
+    ShowEventSection(GameManager::Instance()->LevelManager->ActiveEventCategoryName);
     const bool debug = GamePreset::Instance().DEBUG;
     TestChangeDateButton->SetActive(debug);
     TestLogButton->SetActive(debug);
