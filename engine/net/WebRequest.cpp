@@ -13,6 +13,29 @@ constexpr uint64_t DefaultMemoryLimit = uint64_t(64) << 20;
 constexpr uint64_t DefaultFileLimit = uint64_t(2) << 30;
 
 long Milliseconds(double seconds) { return seconds > 0 ? std::max(1L, long(seconds * 1000.0)) : 0L; }
+
+// The host part of `url`, or empty when it does not parse.
+std::string HostOf(const std::string& url) {
+    std::string host;
+    CURLU* parsed = curl_url();
+    char* part = nullptr;
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+        host = part;
+        curl_free(part);
+    }
+    if (parsed) curl_url_cleanup(parsed);
+    return host;
+}
+
+// Hosts are settings that must not reach a log; error texts name them as "(host)".
+std::string WithoutHost(std::string text, const std::string& host) {
+    if (host.empty()) return text;
+    const std::string placeholder = "(host)";
+    for (auto at = text.find(host); at != std::string::npos; at = text.find(host, at + placeholder.size()))
+        text.replace(at, host.size(), placeholder);
+    return text;
+}
 }  // namespace
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
@@ -168,7 +191,7 @@ void WebRequest::Finish(int curlCode) {
         Fail(WebResult::DataProcessingError, "cannot write the download file " + filePath.string());
     } else if (code != CURLE_OK) {
         std::string message = curl_easy_strerror(code);
-        if (errorBuffer[0]) message += std::string(": ") + errorBuffer;
+        if (errorBuffer[0]) message += std::string(": ") + WithoutHost(errorBuffer, HostOf(url));
         Fail(WebResult::ConnectionError, message);
     } else if (responseCode < 200 || responseCode > 299) {
         Fail(WebResult::ProtocolError, "HTTP/1.1 " + std::to_string(responseCode));

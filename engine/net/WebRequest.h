@@ -55,7 +55,8 @@ public:
     WebResult Result() const { return result; }
     // The HTTP status of the answer, 0 when there was none.
     long ResponseCode() const { return responseCode; }
-    // Why the request did not succeed; empty on success.
+    // Why the request did not succeed; empty on success. The host never
+    // appears in it (hosts are settings that stay out of logs).
     const std::string& Error() const { return error; }
     // The body kept in memory (empty when streamed into a file).
     const std::string& Text() const { return body; }

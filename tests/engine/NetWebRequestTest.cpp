@@ -196,6 +196,7 @@ TEST_F(NetWebRequest, FailuresAreReportedAndLeaveNoFile) {
         EXPECT_EQ(request->Result(), c.result);
         EXPECT_EQ(request->ResponseCode(), c.status);
         EXPECT_NE(request->Error().find(c.errorText), std::string::npos) << request->Error();
+        EXPECT_EQ(request->Error().find("127.0.0.1"), std::string::npos) << "the host is named: " << request->Error();
         EXPECT_EQ(request->DownloadProgress(), 0.0f);
         EXPECT_TRUE(calledBack);
         EXPECT_FALSE(fs::exists(target));

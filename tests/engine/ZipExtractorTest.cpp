@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 
 #include <zip.h>
 
@@ -91,6 +93,10 @@ TEST_F(ZipExtraction, CleanArchiveUnpacksEveryEntry) {
                                 {"movies/images/lion.bytes", std::string("RIFF\0\x01webp", 10)},
                                 {"movies/bg_color.png", "png"},
                             }));
+    // The staging folder is gone: only the two category folders remain.
+    std::set<std::string> folders;
+    for (const auto& entry : fs::directory_iterator(target)) folders.insert(entry.path().filename().string());
+    EXPECT_EQ(folders, (std::set<std::string>{"movies", "sports"}));
 }
 
 // An unsafe name anywhere in the archive refuses all of it: the good entries
