@@ -337,6 +337,50 @@ TEST_F(ContentTool, ServeAnswersTheListWithTheTokenAndTheArchives) {
     EXPECT_NE(serve.collected.find("GET /api/assets/quorvix 401"), std::string::npos) << serve.collected;
 }
 
+// A catalogue whose categories each carry one kind of mistake: every mistake
+// is named, the broken categories are left out and the good one is built.
+TEST_F(ContentTool, BuildNamesEveryCatalogueProblem) {
+    const fs::path source = Built().root / "broken-catalogue", out = Built().root / "broken-out";
+    const auto category = [&](const std::string& folder, const std::string& record, const std::string& questions) {
+        Write(source / folder / "category.json", record);
+        Write(source / folder / "questions.json", questions);
+        Write(source / folder / "icon.svg", Svg(36, 36));
+    };
+    std::string five = "[";
+    for (int i = 1; i <= 5; ++i) five += TextQuestion("good_" + std::to_string(i), 2) + (i < 5 ? "," : "]");
+    category("good", Record(40, "good", "server"), five);
+    category("renamed", Record(41, "other_key", "server"), "[]");
+    category("twin", Record(40, "twin", "server"), "[]");
+    category("nowhere", Record(42, "nowhere", "everywhere"), "[]");
+    category("typo", R"({"Index":43,"Name":"n","Key":"typo","DisplayName":"d","Catalogue":"server","Verison":2})", "[]");
+    category("dated", R"({"Index":44,"Name":"m","Key":"dated","DisplayName":"d","Catalogue":"server",)"
+                      R"("SpecificDateRun":"31/02/2025"})", "[]");
+    std::string borrowed = "[" + TextQuestion("good_1", 2) + R"(,{"id":"pic","intensity":1,"type":"image",)"
+                           R"("question":"Q?","options":["a","b","c","d"],"image":["absent"]}])";
+    category("reuse", Record(45, "reuse", "server"), borrowed);
+    Write(source / "iconless" / "category.json", Record(46, "iconless", "server"));
+    Write(source / "iconless" / "questions.json", "[]");
+
+    std::string output;
+    EXPECT_EQ(ToolProcess::Run({"build", source.string(), out.string()}, output), 1);
+    for (const char* expected : {
+             "renamed/category.json: \"Key\" must equal the folder name renamed",
+             "twin/category.json: the Index 40 is used by another category",
+             "nowhere/category.json: \"Catalogue\" must be \"default\" or \"server\"",
+             "typo/category.json: unknown member \"Verison\"",
+             "dated/category.json: \"SpecificDateRun\" must be empty or a date written dd/MM/yyyy",
+             "reuse question 1 (good_1): the id \"good_1\" is used more than once",
+             "reuse question 2 (pic): picture \"absent\" has no file images/absent.svg",
+             "reuse: has 0 usable questions",
+             "iconless: needs icon.svg or icon.png",
+         })
+        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
+    const auto list = CategoryListReader::ReadRemote(Read(out / "server/api/assets/quorvix"));
+    ASSERT_TRUE(list.has_value());
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ((*list)[0].Key, "good");
+}
+
 TEST_F(ContentTool, ServeRefusesATokenOfTheWrongForm) {
     const fs::path tokenFile = Built().root / "short-token";
     Write(tokenFile, "NotAToken123\n");
