@@ -3,6 +3,7 @@
 #include "content/CategoryData.h"
 #include "content/ImageLoader.h"
 #include "content/ImageWebpLoad.h"
+#include "engine/files/Resources.h"
 #include "engine/image/PngWriter.h"
 #include "engine/image/WebpEncoder.h"
 #include "tests/content/ContentFixture.h"
@@ -84,6 +85,20 @@ TEST_F(ImageLoaderFiles, CorruptWebpLogsTheDecoderStatus) {
         EXPECT_FALSE(ImageWebpLoad::GetSprite(c.file.string(), true));
         EXPECT_NE(testing::internal::GetCapturedStderr().find(c.logged), std::string::npos) << c.logged;
     }
+}
+
+TEST_F(ImageLoaderFiles, WebpFromABuiltInResourceWhenNotRaw) {
+    WriteFile(root / "resources" / "Data" / "Pictures" / "sample.bytes", EncodedWebp(Gradient(24, 12)));
+    Engine::Resources::SetRoot(root / "resources");
+    const auto picture = ImageWebpLoad::GetSprite("Data/Pictures/sample", false);
+    testing::internal::CaptureStderr();
+    const auto missing = ImageWebpLoad::GetSprite("Data/Pictures/none", false);
+    const std::string log = testing::internal::GetCapturedStderr();
+    Engine::Resources::SetRoot({});
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 24);
+    EXPECT_FALSE(missing);
+    EXPECT_NE(log.find("Data/Pictures/none"), std::string::npos);
 }
 
 TEST_F(ImageLoaderFiles, MissingWebpFileIsLoggedAsAFailure) {
