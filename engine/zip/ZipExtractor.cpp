@@ -102,7 +102,7 @@ bool PlanEntries(zip_t* archive, const fs::path& base, ZipExtractor::Existing ex
         entry.index = index;
         entry.isDirectory = name.back() == '/';
         entry.destination = (base / fs::path(name)).lexically_normal();
-        if (entry.destination.has_filename() == false) entry.destination = entry.destination.parent_path();
+        if (!entry.destination.has_filename()) entry.destination = entry.destination.parent_path();
         if (entry.destination == base && entry.isDirectory) continue;  // "./": the target itself
         std::error_code ec;
         const fs::path resolved = fs::weakly_canonical(entry.destination, ec);
@@ -111,11 +111,12 @@ bool PlanEntries(zip_t* archive, const fs::path& base, ZipExtractor::Existing ex
             return false;
         }
         if (!entry.isDirectory) {
-            totalBytes += (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
-            if (totalBytes > limits.maxTotalBytes) {
+            const uint64_t declared = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
+            if (declared > limits.maxTotalBytes - totalBytes) {
                 error = "the archive unpacks to more than " + std::to_string(limits.maxTotalBytes) + " bytes";
                 return false;
             }
+            totalBytes += declared;
             if (existing == ZipExtractor::Existing::Refuse && fs::exists(entry.destination, ec)) {
                 error = "entry \"" + name + "\" would replace a file already present";
                 return false;
