@@ -26,21 +26,32 @@ CommonDialog::CommonDialog(std::string name, Engine::Vec2 panelSize) : Engine::N
     SetActive(false);
 }
 
+void CommonDialog::StopAnimations() {
+    if (overlayTween_) overlayTween_->Kill();
+    if (contentTween_) contentTween_->Kill();
+    overlayTween_.reset();
+    contentTween_.reset();
+}
+
 void CommonDialog::ShowAnim() {
+    StopAnimations();
     Overlay->color = {0, 0, 0, 0};
     Content->scale = {0, 0};
     SetAsLastSibling();
     SetActive(true);
-    Engine::NodeTweens::FadeColor(*Overlay, 0.8f, 1.0f);
-    Engine::NodeTweens::Scale(*Content, 1.0f, 0.25f)->SetEase(Engine::Ease::OutBack);
+    overlayTween_ = Engine::NodeTweens::FadeColor(*Overlay, 0.8f, 1.0f);
+    contentTween_ = Engine::NodeTweens::Scale(*Content, 1.0f, 0.25f);
+    contentTween_->SetEase(Engine::Ease::OutBack);
     AudioManager::Instance().Play(AudioManager::Names::Dialog_Appear, false);
 }
 
 void CommonDialog::HideAnim() {
     AudioManager::Instance().Play(AudioManager::Names::Dialog_Disappear, false);
-    Engine::NodeTweens::FadeColor(*Overlay, 0.0f, 0.1f);
+    StopAnimations();
+    overlayTween_ = Engine::NodeTweens::FadeColor(*Overlay, 0.0f, 0.1f);
     std::weak_ptr<Engine::Node> weak = weak_from_this();
-    Engine::NodeTweens::Scale(*Content, 0.0f, 0.1f)->SetEase(Engine::Ease::InBack)->OnComplete([weak] {
+    contentTween_ = Engine::NodeTweens::Scale(*Content, 0.0f, 0.1f);
+    contentTween_->SetEase(Engine::Ease::InBack)->OnComplete([weak] {
         if (auto self = weak.lock()) self->SetActive(false);
     });
 }

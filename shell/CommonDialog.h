@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Vec2.h"
@@ -8,6 +10,7 @@ namespace Engine {
 class Image;
 class Text;
 class Button;
+class Tween;
 }  // namespace Engine
 
 // The base of every modal dialog: a black overlay that dims the screen
@@ -30,4 +33,11 @@ protected:
     Engine::Text* AddPanelTitle(const std::string& text);
     // A close control in the panel's top right corner that runs `onClose`.
     Engine::Button* AddCloseButton(std::function<void()> onClose);
+
+private:
+    // Stops an opening or closing still under way, so the newest one wins.
+    void StopAnimations();
+
+    std::shared_ptr<Engine::Tween> overlayTween_;
+    std::shared_ptr<Engine::Tween> contentTween_;
 };

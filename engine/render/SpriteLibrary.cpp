@@ -49,6 +49,7 @@ std::shared_ptr<Sprite> SpriteLibrary::Get(const std::string& path) {
 void SpriteLibrary::Clear() {
     sprites_.clear();
     missing_.clear();
+    requested_.clear();
     slicesLoaded_ = false;
     slices_.clear();
 }
