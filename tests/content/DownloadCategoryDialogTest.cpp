@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "content/AssetDownloadManager.h"
+#include "content/DownloadCategoryDialog.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Text.h"
+#include "engine/tween/TweenManager.h"
+#include "shell/GameManager.h"
+#include "shell/NoNetworkDialog.h"
+#include "tests/content/AssetDownloadTestServer.h"
+#include "tests/content/AssetDownloadTestSupport.h"
+
+namespace fs = std::filesystem;
+
+// The dialog in front of a category's first play, with the game manager's
+// no-network dialog beside it, as the game wires them.
+class DownloadCategoryDialogTest : public DownloadFixture {
+protected:
+    void SetUp() override {
+        DownloadFixture::SetUp();
+        dialog = std::make_shared<DownloadCategoryDialog>(downloads);
+        noNetwork = std::make_shared<NoNetworkDialog>();
+        game.NoNetworkDialog = noNetwork.get();
+        category = Category(1, "animals");
+    }
+
+    void TearDown() override {
+        Engine::TweenManager::Instance().KillAll();
+        DownloadFixture::TearDown();
+    }
+
+    // One frame, with the dialog drawn on it (its per-frame update).
+    void Frame() {
+        StepContentFrame();
+        Engine::TweenManager::Instance().Update(1.0f / 60.0f);
+        if (dialog->ActiveSelf()) dialog->Update(1.0f / 60.0f);
+    }
+
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 20000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Frame();
+        return done();
+    }
+
+    GameManager game;
+    AssetDownloadManager downloads;
+    std::shared_ptr<DownloadCategoryDialog> dialog;
+    std::shared_ptr<NoNetworkDialog> noNetwork;
+    CategoryData category;
+    int continued = 0;
+};
+
+TEST_F(DownloadCategoryDialogTest, ContentOnTheDeviceGoesOnAtOnce) {
+    InstallQuestions("animals", {"a1"});
+    dialog->Load(category, [this] { ++continued; });
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(dialog->ActiveSelf());
+}
+
+// Without a network the no-network dialog opens and the play never starts.
+TEST_F(DownloadCategoryDialogTest, NoNetworkOpensTheNoNetworkDialogAndNeverContinues) {
+    Engine::Reachability::SetForcedOffline(true);
+    Engine::Settings::Instance().Set("StorageHost", "storage.example.com");
+    dialog->Load(category, [this] { ++continued; });
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_TRUE(noNetwork->ActiveSelf());
+    EXPECT_FALSE(dialog->ActiveSelf());
+    EXPECT_EQ(continued, 0);
+    EXPECT_EQ(downloads.Progress, -1.0f);
+}
+
+// A question file that does not parse is no content: the dialog fetches it
+// again instead of starting a level without questions.
+TEST_F(DownloadCategoryDialogTest, UnreadableQuestionFileIsFetchedAgain) {
+    WriteFile(CategoryFolder("animals") / "level.json", LevelManager::EncryptDecrypt(
+                                                            std::vector<uint8_t>{'n', 'o', 't', ' ', 'j', 's'}, questionKey));
+    Engine::Reachability::SetForcedOffline(true);
+    Engine::Settings::Instance().Set("StorageHost", "storage.example.com");
+    testing::internal::CaptureStderr();
+    dialog->Load(category, [this] { ++continued; });
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(continued, 0);
+    EXPECT_TRUE(noNetwork->ActiveSelf());
+}
+
+#if defined(QUORVIX_TEST_HTTP_SERVER)
+
+class DownloadCategoryDialogServer : public DownloadCategoryDialogTest {
+protected:
+    void SetUp() override {
+        DownloadCategoryDialogTest::SetUp();
+        ASSERT_TRUE(server.Start());
+        Engine::Settings::Instance().Set("StorageHost", server.Base());
+    }
+    AssetDownloadTestServer server{Token()};
+};
+
+// The counter starts at 0% and reaches 100% only once the archive is
+// unpacked; then the dialog closes and the play goes on.
+TEST_F(DownloadCategoryDialogServer, CounterNeverShowsHundredBeforeTheArchiveIsUnpacked) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 400; ++i) ids.push_back("big-" + std::to_string(i));
+    server.SetArchive("1/animals", CategoryArchive("animals", ids));
+    server.Trickle("1/animals");
+    dialog->Load(category, [this] { ++continued; });
+    ASSERT_TRUE(dialog->ActiveSelf());
+    EXPECT_EQ(dialog->CounterText->GetText(), "0%");
+
+    std::vector<std::string> counters{dialog->CounterText->GetText()};
+    bool hundredBeforeUnpacked = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        const std::string& text = dialog->CounterText->GetText();
+        if (text != counters.back()) counters.push_back(text);
+        if (text == "100%" && !fs::exists(CategoryFolder("animals") / "level.json")) hundredBeforeUnpacked = true;
+        return continued > 0;
+    }));
+    EXPECT_FALSE(hundredBeforeUnpacked);
+    // 0%, then the share received on the way, then 100%: never backwards.
+    ASSERT_GE(counters.size(), 3u) << testing::PrintToString(counters);
+    EXPECT_EQ(counters.front(), "0%");
+    EXPECT_EQ(counters.back(), "100%");
+    for (size_t i = 1; i < counters.size(); ++i) EXPECT_LT(std::stoi(counters[i - 1]), std::stoi(counters[i]));
+    EXPECT_EQ(continued, 1);
+    EXPECT_TRUE(AssetDownloadManager::IsDownloaded(category));
+    EXPECT_TRUE(FramesUntil([&] { return !dialog->ActiveSelf(); }, 120));
+}
+
+// After repeated failures the dialog offers to stop; stopping closes it,
+// ends the download and never starts the play.
+TEST_F(DownloadCategoryDialogServer, RepeatedFailuresOfferCancel) {
+    server.FailNext("1/animals", 1000, 500);
+    testing::internal::CaptureStderr();
+    dialog->Load(category, [this] { ++continued; });
+    EXPECT_FALSE(dialog->CancelButton->ActiveSelf());
+    ASSERT_TRUE(FramesUntil([&] { return dialog->CancelButton->ActiveSelf(); }));
+    EXPECT_EQ(downloads.FailedAttempts(), 3);
+    EXPECT_EQ(server.CountOf("animals.zip"), 3);
+
+    dialog->CancelButton->Click();
+    const int requests = server.CountOf("animals.zip");
+    for (int i = 0; i < 60 * 40; ++i) Frame();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(server.CountOf("animals.zip"), requests);
+    EXPECT_FALSE(dialog->ActiveSelf());
+    EXPECT_EQ(continued, 0);
+    EXPECT_EQ(downloads.Progress, -1.0f);
+    EXPECT_EQ(downloads.State(), AssetDownloadManager::DownloadState::Cancelled);
+    EXPECT_FALSE(fs::exists(AssetDownloadManager::DownloadFilePath()));
+}
+
+#endif
