@@ -1,0 +1,244 @@
+#include "content/CategoryManager.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "content/AssetDownloadManager.h"
+#include "content/EventSchedule.h"
+#include "content/PlayedIdSet.h"
+#include "content/QuestionCache.h"
+#include "engine/task/Scheduler.h"
+#include "engine/task/Task.h"
+#include "engine/task/WaitFrames.h"
+#include "engine/task/WaitSeconds.h"
+#include "foundation/prefs/NativeData.h"
+#include "foundation/save/StorageManager.h"
+#include "foundation/util/RandomIndex.h"
+#include "play/LevelManager.h"
+
+namespace {
+// A category with this many unasked questions or fewer is used up.
+constexpr int CompletedAtOrBelow = 4;
+// Hard mode offers a category only with this many hard questions left.
+constexpr int HardModeMinimum = 6;
+}  // namespace
+
+CategoryManager::CategoryManager(AssetDownloadManager& content, StorageManager& storage, LevelManager& levels)
+    : content_(content), storage_(storage), levels_(levels) {}
+
+CategoryManager::~CategoryManager() = default;
+
+const PlayedIdSet& CategoryManager::PlayedIds() {
+    const std::string& text = storage_.GameData.PlayedGameIds.value_or(std::string());
+    if (!played_ || text != playedText_) {
+        playedText_ = text;
+        played_ = std::make_unique<PlayedIdSet>(text);
+    }
+    return *played_;
+}
+
+bool CategoryManager::IsOnDevice(const CategoryData& category) {
+    // Questions in the cache were read from a valid file this run; otherwise
+    // a file that reads and parses is loaded now.
+    return QuestionCache::Instance().LoadLevelsFromJson(category);
+}
+
+int CategoryManager::Remaining(const CategoryData& category, const PlayedIdSet& played) {
+    if (!IsOnDevice(category)) return NotDownloadedPuzzleCount;
+    return QuestionCache::Instance().PuzzleRemainCount(category.Name, played, false);
+}
+
+bool CategoryManager::IsOpen(const CategoryData& category) const {
+    return storage_.GameData.IsCategoryIndexExists(category.Index);
+}
+
+void CategoryManager::Open(const CategoryData& category) {
+    storage_.GameData.AddAvailableCategoryIndexes(category.Index);
+}
+
+void CategoryManager::RememberNewUnlock(const CategoryData& category) {
+    NativeData::Instance().SetKey(PrefKeys::NEW_UNLOCK_CATEGORY, category.Name);
+}
+
+Engine::Task CategoryManager::ResetCategories() {
+    for (const CategoryData& category : content_.Categories())
+        if (category.UnlockLevel == 0) Open(category);
+    storage_.SaveData();
+    co_await Engine::NextFrame();
+}
+
+Engine::Task CategoryManager::LoadAllCategoryJSON() {
+    for (const CategoryData& category : content_.Categories()) QuestionCache::Instance().LoadLevelsFromJson(category);
+    UpdateCategoryPile();
+    co_await Engine::NextFrame();
+}
+
+void CategoryManager::UpdateCategoryPile() {
+    _activeCategoryPile.clear();
+    _completedCategoryPile.clear();
+    NativeData& prefs = NativeData::Instance();
+    const PlayedIdSet& played = PlayedIds();
+
+    for (const CategoryData& category : content_.Categories()) {
+        if (category.ViewDisabled) continue;
+        const int remaining = Remaining(category, played);
+        if (remaining > CompletedAtOrBelow && IsOpen(category)) {
+            CategoryData active = category;
+            active.RemainingPuzzleCount = remaining;
+            _activeCategoryPile.push_back(std::move(active));
+            if (prefs.HasKey(category.Name)) prefs.DeleteKey(category.Name);
+        } else if (remaining <= CompletedAtOrBelow) {
+            _completedCategoryPile.push_back(category);
+            // The flag makes each completion reported once, and again only
+            // after a reset has made the category active.
+            if (!prefs.HasKey(category.Name)) {
+                prefs.SetKey(category.Name, true);
+                if (OnCategoryCompleted) OnCategoryCompleted(category.Name);
+            }
+        }
+    }
+
+    const int level = storage_.GameData.Level;
+    _avalableToUnlockCategory.reset();
+    bool openedAny = false;
+    for (const CategoryData& category : content_.Categories()) {
+        if (category.ViewDisabled) continue;
+        const bool open = IsOpen(category);
+        if (!_avalableToUnlockCategory && !open && level >= category.AvailableLevel && level < category.UnlockLevel &&
+            !category.WeekEndEvent)
+            _avalableToUnlockCategory = category;
+        if (category.UnlockLevel > 0 && !open && level >= category.UnlockLevel && !category.PassReward &&
+            !category.WeekEndEvent) {
+            RememberNewUnlock(category);
+            Open(category);
+            openedAny = true;
+            CategoryData active = category;
+            active.RemainingPuzzleCount = NotDownloadedPuzzleCount;
+            _activeCategoryPile.push_back(std::move(active));
+            if (OnCategoryUnlockedByLevel) OnCategoryUnlockedByLevel();
+        }
+    }
+    // One save covers every category opened in this pass.
+    if (openedAny) storage_.SaveData();
+}
+
+std::vector<CategoryData> CategoryManager::GetAvailableCategories() {
+    std::vector<CategoryData> pool;
+    const PlayedIdSet& played = PlayedIds();
+    for (const CategoryData& category : content_.Categories()) {
+        if (category.ViewDisabled) continue;
+        const int remaining = Remaining(category, played);
+        if (remaining < 5) continue;
+        if (!IsOpen(category) && (category.PassReward || category.WeekEndEvent)) continue;
+        pool.push_back(category);
+    }
+    const Time now = EventSchedule::EventClockNow();
+    for (const CategoryData& category : content_.Categories()) {
+        if (!category.Release) continue;
+        const auto monday = GetMonday(category.SpecificDateRun);
+        if (!monday || !(now > *monday) || IsOpen(category)) continue;
+        if (IsOnDevice(category) && Remaining(category, played) < 5) continue;
+        pool.push_back(category);
+    }
+    return pool;
+}
+
+std::vector<CategoryData> CategoryManager::GetActiveCategories(bool hardmode) {
+    if (!hardmode) return _activeCategoryPile;
+    std::vector<CategoryData> hard;
+    const PlayedIdSet& played = PlayedIds();
+    for (const CategoryData& category : _activeCategoryPile)
+        if (QuestionCache::Instance().PuzzleRemainCount(category.Name, played, true) >= HardModeMinimum)
+            hard.push_back(category);
+    return hard;
+}
+
+std::vector<CategoryData> CategoryManager::GetRandomActiveCategories(const std::vector<CategoryData>& categoryList,
+                                                                     int count, const CategoryData* skipCat) {
+    std::vector<CategoryData> copy = categoryList;
+    std::vector<CategoryData> result;
+    const std::string passCategory = NativeData::Instance().GetKey<std::string>(PrefKeys::PASS_CATEGORY_UNLOCKED,
+                                                                                std::string());
+    if (!passCategory.empty()) {
+        auto won = std::find_if(copy.begin(), copy.end(), [&](const CategoryData& c) { return c.Name == passCategory; });
+        if (won != copy.end()) {
+            result.push_back(*won);
+            copy.erase(won);
+        }
+    }
+    if (skipCat) {
+        auto skipped =
+            std::find_if(copy.begin(), copy.end(), [&](const CategoryData& c) { return c.Index == skipCat->Index; });
+        if (skipped != copy.end()) copy.erase(skipped);
+    }
+    const std::vector<int> order = Shuffle(static_cast<int>(copy.size()));
+    // Positions before the result's size are passed over, as with a full
+    // list; with too few categories the draw simply ends with the list.
+    for (size_t i = result.size(); i < static_cast<size_t>(std::max(count, 0)) && i < order.size(); ++i)
+        result.push_back(copy[order[i]]);
+    return result;
+}
+
+void CategoryManager::UnlockAvailableCategory() {
+    if (!_avalableToUnlockCategory) return;
+    RememberNewUnlock(*_avalableToUnlockCategory);
+    Open(*_avalableToUnlockCategory);
+    storage_.SaveData();
+    _avalableToUnlockCategory.reset();
+}
+
+void CategoryManager::UnlockCategory(const CategoryData& data) {
+    if (_avalableToUnlockCategory && _avalableToUnlockCategory->Index == data.Index) {
+        UnlockAvailableCategory();
+        return;
+    }
+    RememberNewUnlock(data);
+    Open(data);
+    storage_.SaveData();
+}
+
+void CategoryManager::ResetCompletedCategory(const CategoryData& category) {
+    const std::vector<std::string> ids = QuestionCache::Instance().GetAllLevelIds(category);
+    const std::unordered_set<std::string> categoryIds(ids.begin(), ids.end());
+    const std::string& played = storage_.GameData.PlayedGameIds.value_or(std::string());
+    // Every played id of this category goes, whole ids only; the others
+    // keep their order.
+    std::string kept;
+    kept.reserve(played.size());
+    size_t start = 0;
+    while (start <= played.size() && !played.empty()) {
+        size_t comma = played.find(',', start);
+        if (comma == std::string::npos) comma = played.size();
+        const std::string id = played.substr(start, comma - start);
+        if (!id.empty() && !categoryIds.count(id)) {
+            if (!kept.empty()) kept += ',';
+            kept += id;
+        }
+        start = comma + 1;
+    }
+    storage_.GameData.PlayedGameIds = kept;
+    // The counters live in the preference store under the category's Key.
+    CategoryData counters = category;
+    counters.StarsCount(0);
+    counters.ChestCount(0);
+    // The stars and chests are stored already; the played list must be too,
+    // or a quit before the next save would bring the old progress back.
+    storage_.SaveData();
+}
+
+std::optional<CategoryManager::Time> CategoryManager::GetMonday(const std::string& SpecificDateRun) {
+    return EventSchedule::NearestMonday(SpecificDateRun);
+}
+
+std::vector<int> CategoryManager::Shuffle(int count) {
+    std::vector<int> numbers;
+    for (int i = 0; i < count; ++i) numbers.push_back(i);
+    std::vector<int> result;
+    result.reserve(numbers.size());
+    for (int i = 0; i < count; ++i) {
+        const int at = RandomIndex::Between(0, static_cast<int>(numbers.size()) - 1);
+        result.push_back(numbers[at]);
+        numbers.erase(numbers.begin() + at);
+    }
+    return result;
+}

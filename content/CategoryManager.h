@@ -1,0 +1,108 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/CategoryData.h"
+
+namespace Engine {
+class Task;
+}
+
+class AssetDownloadManager;
+class LevelManager;
+class PlayedIdSet;
+class StorageManager;
+
+// Turns the category list and the player's progress into what the screens
+// offer: the active pile (open categories with questions left), the completed
+// pile, the category offered for early unlocking, the categories that open
+// by themselves as the player's level rises, the browsable pool, the rolled
+// choices, and this weekend's event category.
+class CategoryManager {
+public:
+    using Time = std::chrono::system_clock::time_point;
+
+    // Questions a category counts when its content is not on the device yet.
+    static constexpr int NotDownloadedPuzzleCount = 200;
+
+    CategoryManager(AssetDownloadManager& content, StorageManager& storage, LevelManager& levels);
+    ~CategoryManager();
+    CategoryManager(const CategoryManager&) = delete;
+    CategoryManager& operator=(const CategoryManager&) = delete;
+
+    // Opens every category whose UnlockLevel is 0, saves, yields a frame.
+    Engine::Task ResetCategories();
+    // Loads every category's questions and builds the piles, yields a frame.
+    Engine::Task LoadAllCategoryJSON();
+    // Keeps, ends or chooses the weekend event, yields a frame.
+    Engine::Task LoadEventIfAvailable();
+
+    // Rebuilds both piles and opens the categories the player's level has
+    // reached; also chooses the category offered for early unlocking.
+    void UpdateCategoryPile();
+    // The categories the category screen lets the player browse.
+    std::vector<CategoryData> GetAvailableCategories();
+    // The active pile, or in hard mode the part of it with at least six
+    // unasked questions of intensity 3 and above.
+    std::vector<CategoryData> GetActiveCategories(bool hardmode);
+    // Up to `count` categories drawn at random from `categoryList`, the one
+    // just won on the pass first and `skipCat` left out. With fewer than
+    // `count` candidates, all of them are returned (shuffled).
+    std::vector<CategoryData> GetRandomActiveCategories(const std::vector<CategoryData>& categoryList, int count,
+                                                        const CategoryData* skipCat);
+    // Opens the offered category and clears the offer.
+    void UnlockAvailableCategory();
+    // Opens the given category (through the offer when it is the offered one).
+    void UnlockCategory(const CategoryData& data);
+    // Makes a used-up category playable again: its played ids, stars and
+    // chests are cleared and the record is saved at once.
+    void ResetCompletedCategory(const CategoryData& category);
+
+    // The Monday nearest to a "dd/MM/yyyy" date; none when it is not one.
+    static std::optional<Time> GetMonday(const std::string& SpecificDateRun);
+    // A random permutation of 0..count-1.
+    static std::vector<int> Shuffle(int count);
+
+    const std::optional<CategoryData>& AvailableToUnlockCatgory() const { return _avalableToUnlockCategory; }
+    const std::vector<CategoryData>& CompletedCategories() const { return _completedCategoryPile; }
+
+    // Told when a category is used up for the first time since it was last
+    // active (its Name), and when the player's level opens a category; the
+    // start-up connects these to the analytics catalogue.
+    std::function<void(const std::string& name)> OnCategoryCompleted;
+    std::function<void()> OnCategoryUnlockedByLevel;
+
+private:
+    // Unasked normal questions of a category; 200 when its questions are not
+    // on the device (so it stays playable and is fetched when played).
+    int Remaining(const CategoryData& category, const PlayedIdSet& played);
+    // Whether the category's questions are on the device (and loaded).
+    bool IsOnDevice(const CategoryData& category);
+    // The played-id set of PlayedGameIds, rebuilt only when the text changed.
+    const PlayedIdSet& PlayedIds();
+    bool IsOpen(const CategoryData& category) const;
+    void Open(const CategoryData& category);
+    void RememberNewUnlock(const CategoryData& category);
+
+    // The event date: the event clock, or in DEBUG the stored test date.
+    Time EventNow() const;
+    // Midweek: a played release event opens for good, then the event ends.
+    void EndEvent();
+    // Friday to Monday: keeps the stored event or chooses this weekend's.
+    void KeepOrChooseEvent(Time now);
+
+    AssetDownloadManager& content_;
+    StorageManager& storage_;
+    LevelManager& levels_;
+
+    std::vector<CategoryData> _activeCategoryPile;
+    std::vector<CategoryData> _completedCategoryPile;
+    std::optional<CategoryData> _avalableToUnlockCategory;
+
+    std::string playedText_;
+    std::unique_ptr<PlayedIdSet> played_;
+};
