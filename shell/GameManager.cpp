@@ -6,6 +6,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/system/Reachability.h"
 #include "engine/time/Clock.h"
+#include "foundation/log/Debug.h"
 #include "foundation/prefs/NativeData.h"
 #include "foundation/presets/Presets.h"
 #include "foundation/save/StorageManager.h"
@@ -79,7 +80,11 @@ void GameManager::ShowHome(bool appStarted) {
                     SceneManager->HomeScene->Load();
                     TopBarPanel->ShowAsDefault();
                 },
-                [this, appStarted] { InvokeCustomDialog(appStarted ? CustomDialog::Location::APP_STARTED : CustomDialog::Location::MAIN_MENU_RETURN); }));
+                [this, appStarted] {
+                    if (appStarted) Debug::Log("Start-up complete: the home screen is shown");
+                    InvokeCustomDialog(appStarted ? CustomDialog::Location::APP_STARTED
+                                                  : CustomDialog::Location::MAIN_MENU_RETURN);
+                }));
         });
     });
 }

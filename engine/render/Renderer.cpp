@@ -127,13 +127,65 @@ SDL_Texture* Renderer::TextureOf(Sprite* sprite) {
     return texture;
 }
 
+// Whether six vertices are one axis-aligned quad in the order pictures use
+// (bottom-left, bottom-right, top-right, bottom-left, top-right, top-left),
+// all of one colour; such quads are drawn with the renderer's fast copy.
+static bool IsAxisAlignedQuad(const DrawVertex* v) {
+    const DrawVertex &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
+    if (!(v[3].position == bl.position && v[4].position == tr.position)) return false;
+    if (bl.position.y != br.position.y || tl.position.y != tr.position.y) return false;
+    if (bl.position.x != tl.position.x || br.position.x != tr.position.x) return false;
+    if (br.position.x <= bl.position.x || tl.position.y <= bl.position.y) return false;
+    for (int i = 1; i < 6; ++i)
+        if (!(v[i].color == bl.color)) return false;
+    return bl.uv.x == tl.uv.x && br.uv.x == tr.uv.x && bl.uv.y == br.uv.y && tl.uv.y == tr.uv.y;
+}
+
 void Renderer::DrawTriangles(const std::vector<DrawVertex>& vertices, Sprite* sprite) {
     if (vertices.empty()) return;
+    if (vertices.size() % 6 == 0) {
+        bool allQuads = true;
+        for (size_t i = 0; i < vertices.size() && allQuads; i += 6) allQuads = IsAxisAlignedQuad(&vertices[i]);
+        if (allQuads) {
+            SDL_Texture* texture = TextureOf(sprite);
+            for (size_t i = 0; i < vertices.size(); i += 6) DrawQuadFast(texture, sprite, &vertices[i]);
+            return;
+        }
+    }
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
     for (const auto& v : vertices) out.push_back(ToSdl(v));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, TextureOf(sprite), out.data(), static_cast<int>(out.size()), nullptr, 0);
+}
+
+void Renderer::DrawQuadFast(SDL_Texture* texture, Sprite* sprite, const DrawVertex* quad) {
+    const DrawVertex &bl = quad[0], &tr = quad[2];
+    const SDL_FRect dest{bl.position.x + CanvasWidth * 0.5f, CanvasHeight * 0.5f - tr.position.y,
+                         tr.position.x - bl.position.x, tr.position.y - bl.position.y};
+    auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const Color& c = bl.color;
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+        SDL_RenderFillRectF(renderer_, &dest);
+        return;
+    }
+    int w = 0, h = 0;
+    if (sprite) {
+        w = sprite->Width();
+        h = sprite->Height();
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    }
+    // The picture's top-left uv is at the quad's top-left corner (tl = quad[5]).
+    const DrawVertex& tl = quad[5];
+    const SDL_Rect source{static_cast<int>(tl.uv.x * w + 0.5f), static_cast<int>(tl.uv.y * h + 0.5f),
+                          std::max(1, static_cast<int>((tr.uv.x - tl.uv.x) * w + 0.5f)),
+                          std::max(1, static_cast<int>((bl.uv.y - tl.uv.y) * h + 0.5f))};
+    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(texture, channel(c.a));
+    SDL_RenderCopyF(renderer_, texture, &source, &dest);
 }
 
 SDL_Texture* Renderer::TextTexture(TTF_Font* font, const std::string& text, int& width, int& height) {
@@ -158,6 +210,12 @@ SDL_Texture* Renderer::TextTexture(TTF_Font* font, const std::string& text, int&
 }
 
 void Renderer::DrawTextureQuad(SDL_Texture* texture, const DrawVertex corners[4]) {
+    // Corners come as top-left, top-right, bottom-right, bottom-left.
+    const DrawVertex asQuad[6] = {corners[3], corners[2], corners[1], corners[3], corners[1], corners[0]};
+    if (IsAxisAlignedQuad(asQuad)) {
+        DrawQuadFast(texture, nullptr, asQuad);
+        return;
+    }
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = ToSdl(corners[i]);
     const int indices[6] = {0, 1, 2, 0, 2, 3};

@@ -61,6 +61,7 @@ public:
 
 private:
     SDL_Texture* TextureOf(Sprite* sprite);
+    void DrawQuadFast(SDL_Texture* texture, Sprite* sprite, const DrawVertex* quad);
     void ApplyClip();
 
     bool headless_ = false;

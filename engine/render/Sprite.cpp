@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
+#include <cstring>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -56,6 +58,37 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
     auto sprite = FromSurface(IMG_Load(path.c_str()));
     if (!sprite) Log::Error("cannot decode the picture " + path + ": " + IMG_GetError());
     return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::OpenFile(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    unsigned char header[24] = {};
+    const size_t got = file ? std::fread(header, 1, sizeof header, file) : 0;
+    if (file) std::fclose(file);
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (got == sizeof header && std::memcmp(header, signature, 8) == 0 && std::memcmp(header + 12, "IHDR", 4) == 0) {
+        auto readInt = [&](int at) {
+            return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
+        };
+        const int width = readInt(16), height = readInt(20);
+        if (width > 0 && height > 0 && width <= 16384 && height <= 16384) {
+            auto sprite = std::make_shared<Sprite>(width, height, std::vector<uint8_t>());
+            sprite->pendingFile_ = path;
+            return sprite;
+        }
+    }
+    return LoadFile(path);
+}
+
+const std::vector<uint8_t>& Sprite::Pixels() const {
+    if (!pendingFile_.empty()) {
+        const std::string path = std::move(pendingFile_);
+        pendingFile_.clear();
+        auto decoded = LoadFile(path);
+        if (decoded && decoded->Width() == width_ && decoded->Height() == height_) rgba_ = decoded->Pixels();
+        else rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);  // logged by LoadFile; drawn clear
+    }
+    return rgba_;
 }
 
 std::shared_ptr<Sprite> Sprite::FromEncoded(const std::vector<unsigned char>& bytes) {

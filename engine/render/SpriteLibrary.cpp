@@ -35,7 +35,7 @@ std::shared_ptr<Sprite> SpriteLibrary::Get(const std::string& path) {
     if (missing_.count(path)) return nullptr;
     if (!slicesLoaded_) LoadSlices();
     auto file = Resources::Find(path);
-    std::shared_ptr<Sprite> sprite = file ? Sprite::LoadFile(file->string()) : nullptr;
+    std::shared_ptr<Sprite> sprite = file ? Sprite::OpenFile(file->string()) : nullptr;
     if (!sprite) {
         if (!file) Log::Error("missing built-in picture " + path);
         missing_.insert(path);
