@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/time/TimeTolerance.h"
 
 namespace Engine {
 
 namespace {
-// See Tween.cpp: times this close to an entry's start or end count as on it.
-constexpr double kTimeTolerance = 1e-6;
 constexpr double kBeforeStart = -1.0;
 }  // namespace
 

@@ -11,7 +11,8 @@ namespace Engine {
 // placed, Insert at a given time, Prepend before everything); a placed
 // tween's delay becomes a wait before it and an endless one plays once. The
 // timeline is fixed once the sequence has started. Its own ease shapes the
-// whole timeline and is Linear unless set, so placed times stay true.
+// whole timeline and is Linear unless set, so placed times stay true. When a
+// Yoyo round plays it backwards, its callbacks fire again as it passes them.
 //
 //   auto s = Sequence::Create();
 //   s->Append(move)->AppendInterval(0.5f)->AppendCallback(done);
@@ -29,18 +30,54 @@ public:
     std::shared_ptr<Sequence> InsertCallback(float atTime, Callback callback);
 
     // The shared settings, returning the sequence so chains keep going.
-    std::shared_ptr<Sequence> SetDelay(float seconds) { return Chain(Tween::SetDelay(seconds)); }
-    std::shared_ptr<Sequence> SetLoops(int count, LoopType type = LoopType::Restart) { return Chain(Tween::SetLoops(count, type)); }
-    std::shared_ptr<Sequence> SetEase(Ease ease) { return Chain(Tween::SetEase(ease)); }
-    std::shared_ptr<Sequence> SetAutoKill(bool autoKill) { return Chain(Tween::SetAutoKill(autoKill)); }
-    std::shared_ptr<Sequence> SetId(std::string id) { return Chain(Tween::SetId(std::move(id))); }
-    std::shared_ptr<Sequence> SetLink(std::weak_ptr<void> target) { return Chain(Tween::SetLink(std::move(target))); }
-    std::shared_ptr<Sequence> OnStart(Callback callback) { return Chain(Tween::OnStart(std::move(callback))); }
-    std::shared_ptr<Sequence> OnPlay(Callback callback) { return Chain(Tween::OnPlay(std::move(callback))); }
-    std::shared_ptr<Sequence> OnUpdate(Callback callback) { return Chain(Tween::OnUpdate(std::move(callback))); }
-    std::shared_ptr<Sequence> OnStepComplete(Callback callback) { return Chain(Tween::OnStepComplete(std::move(callback))); }
-    std::shared_ptr<Sequence> OnComplete(Callback callback) { return Chain(Tween::OnComplete(std::move(callback))); }
-    std::shared_ptr<Sequence> OnKill(Callback callback) { return Chain(Tween::OnKill(std::move(callback))); }
+    std::shared_ptr<Sequence> SetDelay(float seconds) {
+        Tween::SetDelay(seconds);
+        return Self();
+    }
+    std::shared_ptr<Sequence> SetLoops(int count, LoopType type = LoopType::Restart) {
+        Tween::SetLoops(count, type);
+        return Self();
+    }
+    std::shared_ptr<Sequence> SetEase(Ease ease) {
+        Tween::SetEase(ease);
+        return Self();
+    }
+    std::shared_ptr<Sequence> SetAutoKill(bool autoKill) {
+        Tween::SetAutoKill(autoKill);
+        return Self();
+    }
+    std::shared_ptr<Sequence> SetId(std::string id) {
+        Tween::SetId(std::move(id));
+        return Self();
+    }
+    std::shared_ptr<Sequence> SetLink(std::weak_ptr<void> target) {
+        Tween::SetLink(std::move(target));
+        return Self();
+    }
+    std::shared_ptr<Sequence> OnStart(Callback callback) {
+        Tween::OnStart(std::move(callback));
+        return Self();
+    }
+    std::shared_ptr<Sequence> OnPlay(Callback callback) {
+        Tween::OnPlay(std::move(callback));
+        return Self();
+    }
+    std::shared_ptr<Sequence> OnUpdate(Callback callback) {
+        Tween::OnUpdate(std::move(callback));
+        return Self();
+    }
+    std::shared_ptr<Sequence> OnStepComplete(Callback callback) {
+        Tween::OnStepComplete(std::move(callback));
+        return Self();
+    }
+    std::shared_ptr<Sequence> OnComplete(Callback callback) {
+        Tween::OnComplete(std::move(callback));
+        return Self();
+    }
+    std::shared_ptr<Sequence> OnKill(Callback callback) {
+        Tween::OnKill(std::move(callback));
+        return Self();
+    }
 
 protected:
     double LoopDuration() const override { return duration_; }
@@ -61,7 +98,6 @@ private:
     };
 
     Sequence();
-    std::shared_ptr<Sequence> Chain(const std::shared_ptr<Tween>&) { return Self(); }
     std::shared_ptr<Sequence> Self() { return std::static_pointer_cast<Sequence>(shared_from_this()); }
     bool CanEdit(const char* operation) const;
     bool CanPlace(const std::shared_ptr<Tween>& tween) const;

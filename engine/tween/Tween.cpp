@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/time/TimeTolerance.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Engine {
 
 namespace {
-// Frame deltas are sums of binary fractions (1/60 is not one), so positions
-// within a microsecond of a round's end count as that end: a 0.5 s tween
-// stepped at 1/60 ends on its 30th frame, not its 31st.
-constexpr double kTimeTolerance = 1e-6;
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -27,7 +30,13 @@ void TweenManager::Update(float delta) {
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<Tween> tween = tweens_[i];
         if (IsGone(tween)) continue;
-        tween->Step(delta);
+        try {
+            tween->Step(delta);
+        } catch (const std::exception& error) {
+            // A failing callback ends its own tween, not every tween's frame.
+            Log::Error(std::string("Tween ended by an exception: ") + error.what());
+            tween->Kill();
+        }
     }
     updating_ = false;
     std::erase_if(tweens_, IsGone);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "engine/tween/TweenValue.h"
 #include "tests/engine/TweenTestSupport.h"
@@ -333,6 +335,21 @@ TEST_F(TweenTest, KillAllInsideACallbackStopsEveryTween) {
     EXPECT_EQ(a.writes, 1);
     EXPECT_EQ(b.writes, 0);
     EXPECT_EQ(manager().ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, ThrowingCallbackEndsOnlyItsOwnTween) {
+    Recorded<float> failing;
+    Recorded<float> other;
+    auto bad = Tween::To<float>(failing.Get(), failing.Set(), 1.0f, 1.0f);
+    bad->OnUpdate([] { throw std::runtime_error("bad callback"); });
+    Tween::To<float>(other.Get(), other.Set(), 1.0f, 0.5f);
+    testing::internal::CaptureStderr();
+    Frames(30);
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("bad callback"), std::string::npos);
+    EXPECT_FALSE(bad->IsActive());
+    EXPECT_EQ(failing.writes, 1);
+    EXPECT_EQ(other.value, 1.0f);
 }
 
 TEST_F(TweenTest, ZeroDurationEndsOnFirstUpdate) {
