@@ -1,5 +1,6 @@
 #include "app/GameWorld.h"
 
+#include "economy/EarnItemManager.h"
 #include "economy/RankManager.h"
 #include "economy/TopBarPanel.h"
 #include "engine/input/InputDispatcher.h"
@@ -90,6 +91,8 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     auto menu = DialogsLayer->AddNew<MenuDialog>();
     auto noNetwork = DialogsLayer->AddNew<NoNetworkDialog>();
     DialogsLayer->AddNew<BusyDialog>();
+    // Flying coins, gems and stars pass over everything, dialogs included.
+    auto earnItems = root->AddNew<EarnItemManager>();
 
     GameManager& g = *game_;
     g.LevelManager = levels_.get();
@@ -102,6 +105,7 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     g.MenuDialog = menu.get();
     g.NoNetworkDialog = noNetwork.get();
     g.TopBarPanel = topBar.get();
+    g.EarnItemManager = earnItems.get();
     g.EventSystem = &Engine::InputDispatcher::Instance();
 }
 
