@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
 #include "engine/files/Settings.h"
+#include "engine/net/WebRequests.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/system/Reachability.h"
 #include "engine/task/Scheduler.h"
@@ -81,7 +82,8 @@ int GameApp::Main(int argc, char** argv) {
         GameWorld world(app.Root());
         GameManager& game = world.Game();
 
-        app.AddFrameSystem([](float) { Engine::Scheduler::Instance().Update(); });
+        app.AddFrameSystem([](float) { Engine::WebRequests::Instance().Update(); });
+    app.AddFrameSystem([](float) { Engine::Scheduler::Instance().Update(); });
         app.AddFrameSystem([](float dt) { Engine::TweenManager::Instance().Update(dt); });
         if (!options.scriptFile.empty()) {
             script.currentSceneName = [&game] {

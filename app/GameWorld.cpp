@@ -1,5 +1,8 @@
 #include "app/GameWorld.h"
 
+#include "content/AssetDownloadManager.h"
+#include "content/CategoryManager.h"
+#include "content/DownloadCategoryDialog.h"
 #include "economy/EarnItemManager.h"
 #include "economy/RankManager.h"
 #include "economy/TopBarPanel.h"
@@ -62,6 +65,8 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     notifications_ = std::make_unique<NotificationManager>();
     adverts_ = std::make_unique<AdvertManager>();
     customDialogs_ = std::make_unique<CustomDialogManager>();
+    downloads_ = std::make_unique<AssetDownloadManager>();
+    categories_ = std::make_unique<CategoryManager>(*downloads_, *storage_, *levels_);
 
     auto scenesLayer = root->AddNew<Engine::Node>("Scenes");
     scenesLayer->StretchToParent();
@@ -89,6 +94,7 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     dialogs->StretchToParent();
     DialogsLayer = dialogs.get();
     auto menu = DialogsLayer->AddNew<MenuDialog>();
+    auto download = DialogsLayer->AddNew<DownloadCategoryDialog>(*downloads_);
     auto noNetwork = DialogsLayer->AddNew<NoNetworkDialog>();
     DialogsLayer->AddNew<BusyDialog>();
     // Flying coins, gems and stars pass over everything, dialogs included.
@@ -97,6 +103,8 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     GameManager& g = *game_;
     g.LevelManager = levels_.get();
     g.StageManager = stages_.get();
+    g.CategoryManager = categories_.get();
+    g.DownloadCategoryDialog = download.get();
     g.SceneManager = scenes_.get();
     g.StorageManager = storage_.get();
     g.FirebaseManager = firebase_.get();

@@ -18,6 +18,8 @@ class NotificationManager;
 class AdvertManager;
 class CustomDialogManager;
 class AudioManager;
+class AssetDownloadManager;
+class CategoryManager;
 
 namespace Engine {
 class Node;
@@ -55,5 +57,7 @@ private:
     std::unique_ptr<NotificationManager> notifications_;
     std::unique_ptr<AdvertManager> adverts_;
     std::unique_ptr<CustomDialogManager> customDialogs_;
+    std::unique_ptr<AssetDownloadManager> downloads_;
+    std::unique_ptr<CategoryManager> categories_;
     std::shared_ptr<Engine::Node> root_;
 };

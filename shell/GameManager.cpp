@@ -1,5 +1,7 @@
 #include "shell/GameManager.h"
 
+#include "content/AssetDownloadManager.h"
+#include "content/DownloadCategoryDialog.h"
 #include "economy/RankManager.h"
 #include "economy/TopBarPanel.h"
 #include "engine/core/IsoTime.h"
@@ -13,6 +15,7 @@
 #include "offers/CustomDialogManager.h"
 #include "play/GameScene.h"
 #include "play/LevelCompleteScene.h"
+#include "play/LevelManager.h"
 #include "play/LevelSelectScene.h"
 #include "play/StageCompleteScene.h"
 #include "play/StageManager.h"
@@ -169,12 +172,20 @@ void GameManager::SwitchToEvent(Transitionable* from, bool next) {
 
 void GameManager::AlterHomeAndEvent() {
     auto* current = SceneManager->CurrentActiveScene;
-    if (!current || current == SceneManager->HomeScene) {
-        SwitchToEvent(SceneManager->HomeScene, false);
-        return;
-    }
-    if (current == SceneManager->LevelSelectScene) {
-        SwitchToEvent(SceneManager->LevelSelectScene, true);
+    const bool fromHome = !current || current == SceneManager->HomeScene;
+    if (fromHome || current == SceneManager->LevelSelectScene) {
+        const CategoryData* event =
+            AssetDownloadManager::Instance ? AssetDownloadManager::Instance->CategoryByName(LevelManager->ActiveEventCategoryName)
+                                           : nullptr;
+        if (!event) {
+            Debug::LogWarning("No event category named " + LevelManager->ActiveEventCategoryName);
+            return;
+        }
+        // The event screen opens once the event category is on the device.
+        DownloadCategoryDialog->Load(*event, [this, fromHome] {
+            if (fromHome) SwitchToEvent(SceneManager->HomeScene, false);
+            else SwitchToEvent(SceneManager->LevelSelectScene, true);
+        });
         return;
     }
     Transitionable* back = SceneManager->EventScene->FromScene;

@@ -1,3 +1,5 @@
+#include "content/AssetDownloadManager.h"
+#include "content/CategoryManager.h"
 #include "economy/TopBarPanel.h"
 #include "engine/task/Task.h"
 #include "engine/task/WaitFrames.h"
@@ -46,6 +48,14 @@ Engine::Task GameManager::StartUp() {
     StorageManager->Load();
     TraceStep("FirebaseManager.Load");
     co_await FirebaseManager->Load();
+    TraceStep("AssetDownloadManager.Load");
+    co_await AssetDownloadManager::Instance->Load(SceneManager->PreloadScene->ProgressInfo);
+    TraceStep("CategoryManager.ResetCategories");
+    co_await CategoryManager->ResetCategories();
+    TraceStep("CategoryManager.LoadAllCategoryJSON");
+    co_await CategoryManager->LoadAllCategoryJSON();
+    TraceStep("CategoryManager.LoadEventIfAvailable");
+    co_await CategoryManager->LoadEventIfAvailable();
     TraceStep("NotificationManager.Init");
     NotificationManager::Instance->Init();
     co_await Engine::WaitSeconds(1.0f);

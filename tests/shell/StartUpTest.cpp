@@ -45,7 +45,8 @@ TEST_F(StartUpTest, RunsEveryStepInOrderWithItsDelays) {
     const std::vector<std::string> expected = {
         "Session.begin",          "ShowPreload",           "ConsentManager.Load",       "AdjustManager.Load",
         "FBManager.Load",         "ServicesCoreManager.Load", "StorageManager.Load",    "FirebaseManager.Load",
-        "NotificationManager.Init", "AdvertManager.Load",  "BattlePassScrollScene.Init", "TopBarPanel.Initialize",
+        "AssetDownloadManager.Load", "CategoryManager.ResetCategories", "CategoryManager.LoadAllCategoryJSON",
+        "CategoryManager.LoadEventIfAvailable", "NotificationManager.Init", "AdvertManager.Load",  "BattlePassScrollScene.Init", "TopBarPanel.Initialize",
         "FreebieManager.Load",    "ShowHome",              "EventLogger.GameStarted",   "AudioManager.PlayMusic"};
     EXPECT_EQ(names, expected);
     const double frame = GameHarness::FrameStep;

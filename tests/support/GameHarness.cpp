@@ -9,6 +9,7 @@
 #include "engine/core/IsoTime.h"
 #include "engine/files/DataFolder.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/net/WebRequests.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/system/Reachability.h"
 #include "engine/task/Scheduler.h"
@@ -44,6 +45,7 @@ GameHarness::GameHarness(const std::string& utcStart) {
     AudioManager::Instance();
     world_ = std::make_unique<GameWorld>(app.Root());
     Engine::InputDispatcher::Instance().SetEnabled(true);
+    app.AddFrameSystem([](float) { Engine::WebRequests::Instance().Update(); });
     app.AddFrameSystem([](float) { Engine::Scheduler::Instance().Update(); });
     app.AddFrameSystem([](float dt) { Engine::TweenManager::Instance().Update(dt); });
 }
