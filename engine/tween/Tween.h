@@ -95,7 +95,10 @@ public:
     std::shared_ptr<Tween> OnKill(Callback callback);
 
     // Control.
+    // Holds the tween where it is; it stays in the manager.
     void Pause();
+    // Resumes a paused tween (OnPlay fires at its next step); a completed
+    // tween needs Restart instead.
     void Play();
     // Back to the start values and playing again (with the delay again when
     // `includeDelay`); the callbacks of the new run fire again, OnStart not.
