@@ -29,11 +29,9 @@ CategoryManager::CategoryManager(AssetDownloadManager& content, StorageManager& 
 CategoryManager::~CategoryManager() = default;
 
 const PlayedIdSet& CategoryManager::PlayedIds() {
-    const std::string& text = storage_.GameData.PlayedGameIds.value_or(std::string());
-    if (!played_ || text != playedText_) {
-        playedText_ = text;
-        played_ = std::make_unique<PlayedIdSet>(text);
-    }
+    static const std::string none;
+    const std::string& text = storage_.GameData.PlayedGameIds ? *storage_.GameData.PlayedGameIds : none;
+    if (!played_ || text != played_->Text()) played_ = std::make_unique<PlayedIdSet>(text);
     return *played_;
 }
 

@@ -103,6 +103,5 @@ private:
     std::vector<CategoryData> _completedCategoryPile;
     std::optional<CategoryData> _avalableToUnlockCategory;
 
-    std::string playedText_;
     std::unique_ptr<PlayedIdSet> played_;
 };
