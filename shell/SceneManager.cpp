@@ -85,6 +85,10 @@ void SceneManager::Transition(const TransParam& param, bool hideOnOutOfFocus) {
 
 void SceneManager::TransitionFromTo(const TransParam& fromScene, const TransParam& toScene) {
     Transition(fromScene, true);
+    EnterAndMakeCurrent(toScene);
+}
+
+void SceneManager::EnterAndMakeCurrent(const TransParam& toScene) {
     TransParam copy = toScene;
     auto callerComplete = toScene.OnCompleteCallback;
     Transitionable* target = toScene.Obj;
@@ -105,12 +109,5 @@ void SceneManager::TransitionTo(const TransParam& toScene) {
     }
     const bool hide = !(current && current == levelSelect && !Engine::InputDispatcher::Instance().Enabled());
     if (current) Transition(TransParam(current, TransitionType::CENTER_TO_LEFT, 0, 0.25f, nullptr, nullptr), hide);
-    TransParam copy = toScene;
-    auto callerComplete = toScene.OnCompleteCallback;
-    Transitionable* target = toScene.Obj;
-    copy.OnCompleteCallback = [this, callerComplete, target] {
-        if (callerComplete) callerComplete();
-        CurrentActiveScene = target;
-    };
-    Transition(copy, true);
+    EnterAndMakeCurrent(toScene);
 }

@@ -51,4 +51,9 @@ public:
 
     // The scenes from HomeScene to BingoRewardScene, in field order.
     Transitionable* const* AllScenesFromHome(int& count) const;
+
+private:
+    // Slides a copy of `toScene` in; when it has ended, after the caller's
+    // own completion, its scene becomes current.
+    void EnterAndMakeCurrent(const TransParam& toScene);
 };

@@ -35,25 +35,20 @@ void Node::RemoveFromParent() {
     if (parent_) parent_->RemoveChild(this);
 }
 
-void Node::SetAsLastSibling() {
+void Node::MoveAmongSiblings(bool toFront) {
     if (!parent_) return;
     auto& list = parent_->children_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == this; });
     if (it == list.end()) return;
     auto self = *it;
     list.erase(it);
-    list.push_back(self);
+    if (toFront) list.push_back(self);
+    else list.insert(list.begin(), self);
 }
 
-void Node::SetAsFirstSibling() {
-    if (!parent_) return;
-    auto& list = parent_->children_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == this; });
-    if (it == list.end()) return;
-    auto self = *it;
-    list.erase(it);
-    list.insert(list.begin(), self);
-}
+void Node::SetAsLastSibling() { MoveAmongSiblings(true); }
+
+void Node::SetAsFirstSibling() { MoveAmongSiblings(false); }
 
 int Node::SiblingIndex() const {
     if (!parent_) return 0;

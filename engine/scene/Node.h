@@ -121,6 +121,8 @@ public:
 private:
     Affine LocalMatrix(Vec2 parentSize, Vec2 parentPivot) const;
     void NotifyActive(bool active);
+    // Moves this node to the end (drawn last, on top) or the start of its siblings.
+    void MoveAmongSiblings(bool toFront);
 
     std::string name_;
     Node* parent_ = nullptr;
