@@ -26,6 +26,9 @@
 #include "foundation/log/Debug.h"
 #include "foundation/session/Constants.h"
 #include "play/LevelManager.h"
+#include "shell/GameManager.h"
+#include "shell/SceneManager.h"
+#include "shell/scenes/PreloadScene.h"
 
 namespace fs = std::filesystem;
 
@@ -104,6 +107,12 @@ std::optional<double> AssetDownloadManager::BudgetLeft() const {
 }
 
 // --- start-up ---
+
+Engine::Task AssetDownloadManager::Load() {
+    auto* game = GameManager::Instance();
+    auto* preload = game && game->SceneManager ? game->SceneManager->PreloadScene : nullptr;
+    return Load(preload ? preload->ProgressInfo : nullptr);
+}
 
 Engine::Task AssetDownloadManager::Load(Engine::Text* progressInfo) {
     _progressInfo = progressInfo;

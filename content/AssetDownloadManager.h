@@ -52,8 +52,10 @@ public:
     // The list the server sent during this launch (empty when none came).
     const std::vector<CategoryData>& RemoteCategories() const { return _remoteCategories; }
 
-    // The start-up refresh, writing each step into `progressInfo` (the
-    // preload screen's progress text; may be null).
+    // The start-up refresh, writing each step into the preload screen's
+    // progress text (PreloadScene.ProgressInfo, found through GameManager).
+    Engine::Task Load();
+    // The same, writing into `progressInfo` (may be null).
     Engine::Task Load(Engine::Text* progressInfo);
 
     // Installs the built-in list, categories and icons that are missing,

@@ -62,7 +62,9 @@ void DownloadCategoryDialog::Load(const CategoryData& category, std::function<vo
     if (auto* scene = CurrentScene()) scene->OnFocusDisable();
     ShowAnim();
     downloads_.Progress = -1;
-    Engine::Scheduler::Instance().Start(FetchThenContinue(category, std::move(callback), ++session_));
+    // Bound to the dialog: the routine ends with it.
+    Engine::Scheduler::Instance().Start(FetchThenContinue(category, std::move(callback), ++session_),
+                                        weak_from_this());
 }
 
 Engine::Task DownloadCategoryDialog::FetchThenContinue(CategoryData category, std::function<void()> callback,

@@ -101,7 +101,10 @@ TEST_P(AssetDownloadList, ComparesAndMerges) {
 INSTANTIATE_TEST_SUITE_P(Cases, AssetDownloadList, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DownloadFixture, AssetDownloadRemoteListThatDoesNotParseIsEmpty) {
+// Lists that cannot be read.
+class AssetDownloadBadList : public DownloadFixture {};
+
+TEST_F(AssetDownloadBadList, RemoteListThatDoesNotParseIsEmpty) {
     AssetDownloadManager manager;
     testing::internal::CaptureStderr();
     manager.ReadRemoteCategoryJSON("<html>502 Bad Gateway</html>");
@@ -115,7 +118,7 @@ TEST_F(DownloadFixture, AssetDownloadRemoteListThatDoesNotParseIsEmpty) {
 
 // A damaged local list is kept aside and the built-in list takes its place,
 // so the player still has every built-in category.
-TEST_F(DownloadFixture, AssetDownloadDamagedLocalListFallsBackToTheBuiltInList) {
+TEST_F(AssetDownloadBadList, DamagedLocalListFallsBackToTheBuiltInList) {
     WriteFile(AssetDownloadManager::LocalListPath(), std::string("{\"Items\":[{\"Index\":\"one\"}"));
     AssetDownloadManager manager;
     testing::internal::CaptureStderr();
@@ -141,9 +144,11 @@ TEST(AssetDownloadRandomAlpha, FourCharactersFromTheAlphabetAndAllOfItInUse) {
     EXPECT_EQ(seen.size(), alphabet.size());
 }
 
-// Host settings: a bare host name is reached over HTTPS; plain HTTP only on
-// the loopback machine; anything else is refused.
-TEST(AssetDownloadEndpoints, HostSettingsBecomeSafeBaseAddresses) {
+// The addresses of the content: a bare host name is reached over HTTPS;
+// plain HTTP only on the loopback machine; anything else is refused.
+class AssetDownloadAddresses : public DownloadFixture {};
+
+TEST_F(AssetDownloadAddresses, HostSettingsBecomeSafeBaseAddresses) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
         {"content.example.com", "https://content.example.com"},
         {"https://cdn.example.com/", "https://cdn.example.com"},
@@ -158,7 +163,7 @@ TEST(AssetDownloadEndpoints, HostSettingsBecomeSafeBaseAddresses) {
     for (const auto& [setting, expected] : cases) EXPECT_EQ(ContentEndpoints::BaseUrl(setting), expected) << setting;
 }
 
-TEST_F(DownloadFixture, AssetDownloadEndpointsFollowTheServerPaths) {
+TEST_F(AssetDownloadAddresses, EndpointsFollowTheServerPaths) {
     Engine::Settings::Instance().Set("ContentHost", "content.example.com");
     Engine::Settings::Instance().Set("StorageHost", "storage.example.com");
     const auto list = ContentEndpoints::CategoryListUrl();
@@ -172,7 +177,7 @@ TEST_F(DownloadFixture, AssetDownloadEndpointsFollowTheServerPaths) {
     EXPECT_EQ(icons->substr(0, icons->size() - 4), folder + "icons.zip?rnd=");
 }
 
-TEST_F(DownloadFixture, AssetDownloadErrorTextsNameNoHostOrToken) {
+TEST_F(AssetDownloadAddresses, ErrorTextsNameNoHostOrToken) {
     Engine::Settings::Instance().Set("ContentHost", "https://content.example.com:8443");
     const std::string error = "Could not resolve host: content.example.com; token " + Token();
     const std::string redacted = ContentEndpoints::Redact(error);
