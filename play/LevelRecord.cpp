@@ -1,0 +1,39 @@
+#include "play/LevelRecord.h"
+
+#include "content/CategoryData.h"
+#include "engine/core/Log.h"
+#include "foundation/save/StorageManager.h"
+#include "play/LevelManager.h"
+#include "play/PlayAnalytics.h"
+#include "play/StageManager.h"
+#include "shell/GameManager.h"
+
+void LevelRecord::Write(GameManager& game) {
+    GameData& record = game.StorageManager->GameData;
+    LevelManager& levels = *game.LevelManager;
+    const StageManager& stages = *game.StageManager;
+    const auto ids = levels.CurrentCategoryPuzzleListUniqueIds();
+
+    if (game.CurrentGameType == GameType::EVENT) {
+        record.AddPlayedEventIds(ids);
+        record.EventLevel += 1;
+        if (!game.StorageManager->SaveData()) Engine::Log::Error("The finished event level could not be saved");
+        PlayAnalytics::LevelComplete(record.EventLevel);
+        PlayAnalytics::LevelUp(record.EventLevel);
+        return;
+    }
+
+    record.AddPlayedGameIds(ids);
+    record.Level += 1;
+    if (!game.StorageManager->SaveData()) Engine::Log::Error("The finished level could not be saved");
+    if (levels.CurrentCategory) {
+        CategoryData& category = *levels.CurrentCategory;
+        const int stars = stages.TotalScore();
+        category.StarsCount(category.StarsCount() + stars);
+        if (stars >= GoldChestFrom) category.ChestCount(category.ChestCount() + 1);
+    } else {
+        Engine::Log::Error("A level ended without its category; its stars are not counted");
+    }
+    PlayAnalytics::LevelComplete(record.Level);
+    PlayAnalytics::LevelUp(record.Level);
+}
