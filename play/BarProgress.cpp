@@ -48,6 +48,8 @@ BarProgress::BarProgress() : Engine::Node("BarProgress") {
     LeftImage->color = RightImage->color = LoadColor;
 }
 
+BarProgress::~BarProgress() { OnDisable(); }
+
 float BarProgress::FillFor(int value) { return static_cast<float>(value) / FullSeconds - 0.05f; }
 
 Engine::Color BarProgress::ColorFor(float fill) {

@@ -22,6 +22,7 @@ public:
     static constexpr Engine::Color LoadColor{115 / 255.0f, 32 / 255.0f, 251 / 255.0f, 0};
 
     BarProgress();
+    ~BarProgress() override;
 
     // Stops the animations: full fill, the reset colour, invisible.
     void Load();

@@ -67,6 +67,10 @@ GameScene::GameScene() : Transitionable("GameScene") {
     BuildDebugPanel();
 }
 
+// The time-up handler must not outlive the screen, even when the screen goes
+// without being switched off first (the end of the run).
+GameScene::~GameScene() { TickTimer::OnComplete.Remove(timeUpListener_); }
+
 void GameScene::BuildQuestionCard() {
     auto card = AddNew<Engine::Image>("QuestionCard");
     card->SetSprite("Textures/UI/panel");

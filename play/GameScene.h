@@ -31,6 +31,7 @@ public:
     static constexpr float HintHiddenY = -800;
 
     GameScene();
+    ~GameScene() override;
 
     // Shows the question at the current stage index; `reroll` when the
     // re-roll hint asks (the answers flip in and the hints stay in place).

@@ -185,7 +185,7 @@ void LevelCompleteScene::OnWatchVideoOnClick() {
             PlayAnalytics::VideoAdView(VideoPlacement);
             AudioManager::Instance().Play(AudioManager::Names::More_Star_Earned, false);
             WatchVideoButton->interactable = false;
-            FlyBonusStars(value);
+            OnBonusVideoWatched(value);
         },
         [this] {
             Game().ReleaseInput();
@@ -193,8 +193,9 @@ void LevelCompleteScene::OnWatchVideoOnClick() {
         });
 }
 
-void LevelCompleteScene::FlyBonusStars(int value) {
+void LevelCompleteScene::OnBonusVideoWatched(int value) {
     GameManager& game = Game();
+    game.BlockInput();
     StageManager& stages = *game.StageManager;
     EarnItemManager* items = game.EarnItemManager;
     if (!items || value <= 0) {

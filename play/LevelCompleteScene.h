@@ -34,6 +34,10 @@ public:
     void OnWatchVideoOnClick();
     void OnHomeOnClick();
     void OnNextLevelSuccess();
+    // The bonus video was watched: `value` stars fly to the bar (at most 20
+    // shown), each adding one to the score and the last what is missing,
+    // then the buttons of the new band slide in.
+    void OnBonusVideoWatched(int value);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -58,8 +62,6 @@ private:
     void StopWheel();
     void PlaceButtonsOffScreen();
     void ShowStars();
-    // The watched video: v stars fly to the bar, each adding to the score.
-    void FlyBonusStars(int value);
 
     bool listening_ = false;
     int listeners_[4] = {};

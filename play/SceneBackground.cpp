@@ -14,23 +14,27 @@ std::map<std::string, std::shared_ptr<Engine::Sprite>>& SceneBackground::Decoded
     return decoded;
 }
 
-std::shared_ptr<Engine::Sprite> SceneBackground::CategoryBackground(const std::string& name, bool eventCategory) {
+std::shared_ptr<Engine::Sprite> SceneBackground::Decode(const CategoryData& category, bool eventCategory) {
+    // The event picture stands in for an event category without its own.
+    if (!eventCategory && !category.HasBgColor()) return nullptr;
+    const std::string key = category.Key + (eventCategory ? "#event" : "");
+    auto& decoded = Decoded();
+    auto found = decoded.find(key);
+    if (found != decoded.end()) return found->second;
+    auto sprite = QuestionPicture::FromBitmap(category.BgColor());
+    decoded[key] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Engine::Sprite> SceneBackground::EventBackground(const std::string& name) {
     if (name.empty()) return nullptr;  // no event runs any more: the main backdrop
     auto* downloads = AssetDownloadManager::Instance;
     const CategoryData* category = downloads ? downloads->CategoryByName(name) : nullptr;
     if (!category) {
-        Engine::Log::Error("No category named '" + name + "' for the background; the main backdrop is shown");
+        Engine::Log::Error("No event category named '" + name + "' for the background; the main backdrop is shown");
         return nullptr;
     }
-    // The event picture stands in for an event category without its own.
-    if (!eventCategory && !category->HasBgColor()) return nullptr;
-    const std::string key = category->Key + (eventCategory ? "#event" : "");
-    auto& decoded = Decoded();
-    auto found = decoded.find(key);
-    if (found != decoded.end()) return found->second;
-    auto sprite = QuestionPicture::FromBitmap(category->BgColor());
-    decoded[key] = sprite;
-    return sprite;
+    return Decode(*category, true);
 }
 
 void SceneBackground::Apply(Engine::Image& background, bool useCategoryBackground) {
@@ -38,10 +42,8 @@ void SceneBackground::Apply(Engine::Image& background, bool useCategoryBackgroun
     std::shared_ptr<Engine::Sprite> sprite;
     if (game && game->LevelManager) {
         const LevelManager& levels = *game->LevelManager;
-        if (game->CurrentGameType == GameType::EVENT)
-            sprite = CategoryBackground(levels.ActiveEventCategoryName, true);
-        else if (useCategoryBackground && levels.CurrentCategory)
-            sprite = CategoryBackground(levels.CurrentCategory->Name, false);
+        if (game->CurrentGameType == GameType::EVENT) sprite = EventBackground(levels.ActiveEventCategoryName);
+        else if (useCategoryBackground && levels.CurrentCategory) sprite = Decode(*levels.CurrentCategory, false);
     }
     if (sprite) background.SetSprite(sprite);
     else background.SetSprite(MainBackground);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+class CategoryData;
+
 namespace Engine {
 class Image;
 class Sprite;
@@ -20,8 +22,11 @@ public:
     static void Apply(Engine::Image& background, bool useCategoryBackground);
 
 private:
-    // The background picture of the category named `name`; nothing when
-    // the category is unknown or its picture does not load.
-    static std::shared_ptr<Engine::Sprite> CategoryBackground(const std::string& name, bool eventCategory);
+    // The background of the running event's category (looked up by name
+    // among the categories on the device); nothing when there is none.
+    static std::shared_ptr<Engine::Sprite> EventBackground(const std::string& name);
+    // A category's background picture, decoded once; nothing when it has
+    // none of its own (outside events) or it does not load.
+    static std::shared_ptr<Engine::Sprite> Decode(const CategoryData& category, bool eventCategory);
     static std::map<std::string, std::shared_ptr<Engine::Sprite>>& Decoded();
 };
