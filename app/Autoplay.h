@@ -1,0 +1,84 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/AutoplayInvariants.h"
+
+namespace Engine {
+class Node;
+}
+class GameManager;
+
+// Plays a number of levels by itself, from the home screen on, through the
+// same taps a player makes (pointer presses at the centre of the control on
+// screen), as a frame system of the app loop. On the question screen a
+// seeded policy mixes correct and wrong answers, time-outs and each of the
+// three hints; between questions it taps on or lets the auto-advance run;
+// at the level end it takes the chest or goes on; any other screen or
+// dialog is left through its usual controls. It stops with status 1 at the
+// first broken rule (AutoplayInvariants), naming the level and the rule,
+// and with status 0 after the last level, printing one summary line.
+class Autoplay {
+public:
+    // A screen that keeps the run from moving on this long is a failure.
+    static constexpr double StuckSeconds = 240;
+
+    Autoplay(GameManager& game, int levels);
+
+    // One frame of play; `deltaSeconds` is the frame's virtual time.
+    void Step(float deltaSeconds);
+
+    // Called once with the exit status when the run ends.
+    std::function<void(int)> finish;
+    // Where the summary and failure lines go (standard output by default).
+    std::function<void(const std::string&)> print;
+
+    bool Done() const { return done_; }
+    int ExitCode() const { return exitCode_; }
+    int LevelsPlayed() const { return invariants_.LevelsFinished(); }
+    double VirtualSeconds() const { return virtualSeconds_; }
+    // The run's summary: levels, virtual seconds, wall seconds and their ratio.
+    std::string Summary() const;
+
+private:
+    enum class Choice { Correct, Wrong, TimeOut, FiftyFifty, Reroll, SolveIt };
+
+    void Act();
+    void PlayQuestion();
+    void PlayStageComplete();
+    void PlayLevelComplete();
+    void StartLevelFromSelection();
+    // Leaves a screen or dialog this run does not know by its usual controls.
+    bool LeaveByUsualControls(Engine::Node& root);
+    void WatchQuestionScreen();
+    // Presses and releases at the node's centre; false when it is not the
+    // topmost tappable control there.
+    bool Tap(Engine::Node& node);
+    bool Tappable(Engine::Node& node) const;
+    Choice Choose();
+    // Stops the run with status 1, naming the level in play (or `level`).
+    void Fail(const std::string& rule);
+    void FailAt(int level, const std::string& rule);
+    void Finish(int code);
+    // Waits `seconds` of virtual time before acting again.
+    void Wait(double seconds) { waitLeft_ = seconds; }
+
+    GameManager& game_;
+    int levels_;
+    AutoplayInvariants invariants_;
+    bool done_ = false;
+    int exitCode_ = 0;
+    double virtualSeconds_ = 0;
+    double waitLeft_ = 0;
+    double sinceProgress_ = 0;
+    std::string lastScene_;
+    std::string shownQuestion_;
+    bool questionWasOver_ = true;
+    bool questionPlanned_ = false;
+    Choice plannedChoice_ = Choice::Correct;
+    int hintsThisQuestion_ = 0;
+    bool directStartNoted_ = false;
+    std::chrono::steady_clock::time_point wallStart_;
+};
