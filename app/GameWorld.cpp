@@ -27,6 +27,7 @@
 #include "rewards/MultiBonusChestScene.h"
 #include "rewards/SingleBonusChestScene.h"
 #include "services/AdjustManager.h"
+#include "services/EventLogger.h"
 #include "services/ConsentManager.h"
 #include "services/FBManager.h"
 #include "services/FirebaseManager.h"
@@ -67,6 +68,8 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     customDialogs_ = std::make_unique<CustomDialogManager>();
     downloads_ = std::make_unique<AssetDownloadManager>();
     categories_ = std::make_unique<CategoryManager>(*downloads_, *storage_, *levels_);
+    categories_->OnCategoryCompleted = [](const std::string& name) { EventLogger::CategoryCompleted(name); };
+    categories_->OnCategoryUnlockedByLevel = [] { EventLogger::CategoryUnlockedByLevel(); };
 
     auto scenesLayer = root->AddNew<Engine::Node>("Scenes");
     scenesLayer->StretchToParent();

@@ -163,6 +163,32 @@ TEST_F(NetWebRequest, SendsItsHeadersAndKeepsTheBodyInMemory) {
     EXPECT_EQ(request->Text(), std::string(64, 'f'));
 }
 
+// A request carrying an access token is never redirected, so the token
+// cannot reach another host; a plain request follows the redirect.
+TEST_F(NetWebRequest, ATokenIsNotCarriedAcrossARedirect) {
+    NetLocalServer other;
+    std::string tokenSeen;
+    other.server->Get("/land", [&](const httplib::Request& req, httplib::Response& res) {
+        tokenSeen = req.get_header_value("Authentication");
+        res.set_content("landed", "text/plain");
+    });
+    ASSERT_TRUE(other.Start());
+    NetLocalServer first;
+    const std::string target = other.Url("/land");
+    first.server->Get("/away", [target](const httplib::Request&, httplib::Response& res) { res.set_redirect(target); });
+    ASSERT_TRUE(first.Start());
+    auto withToken = WebRequest::Get(first.Url("/away"));
+    withToken->SetRequestHeader("Authentication", std::string(64, 'a'));
+    ASSERT_TRUE(withToken->Send());
+    RunUntilDone(*withToken);
+    EXPECT_NE(withToken->Text(), "landed");
+    EXPECT_TRUE(tokenSeen.empty());
+    auto plain = WebRequest::Get(first.Url("/away"));
+    ASSERT_TRUE(plain->Send());
+    RunUntilDone(*plain);
+    EXPECT_EQ(plain->Text(), "landed");
+}
+
 // Failures end the request with their kind, status and text, and leave no
 // half-written download file behind.
 TEST_F(NetWebRequest, FailuresAreReportedAndLeaveNoFile) {
