@@ -1,13 +1,130 @@
 #include "rewards/ClaimChestScene.h"
 
+#include "economy/IconValue.h"
+#include "economy/TopBarPanel.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/scene/Text.h"
+#include "engine/tween/Tween.h"
+#include "foundation/save/StorageManager.h"
+#include "play/SceneBackground.h"
+#include "play/StageManager.h"
+#include "rewards/AnimatedChest.h"
+#include "rewards/ChestGrade.h"
+#include "rewards/ChestTitle.h"
+#include "rewards/OpenableChest.h"
+#include "rewards/RisingAmount.h"
 #include "shell/GameManager.h"
+#include "shell/Style.h"
 #include "shell/Widgets.h"
+#include "shell/audio/AudioManager.h"
+
+namespace {
+constexpr Engine::Vec2 CoinRise{-128, 400};
+constexpr Engine::Vec2 GemRise{128, 400};
+
+GameManager& Game() { return *GameManager::Instance(); }
+}  // namespace
 
 ClaimChestScene::ClaimChestScene() : Transitionable("ClaimChestScene") {
-    AddBackground("Textures/bg/main_bg");
-    AddTitle("Title", "Your Chest", 640);
-    Widgets::IconButton(*this, "HomeButton", "Textures/UI/home", {0, -820}, 130,
-                        [] { GameManager::Instance()->ShowHome(false); });
+    BackgroundImage = AddBackground(SceneBackground::MainBackground);
+    // The whole screen is the tap target for opening the chest.
+    auto tapArea = AddNew<Engine::Button>("TapArea");
+    tapArea->StretchToParent();
+    tapArea->hideWithoutSprite = true;
+    tapArea->pressedScale = 1;
+    Background = tapArea.get();
+
+    title_ = ChestTitle::Add(*this, ChestTitle::ForGrade(ChestGrade::Wood));
+
+    auto holder = AddNew<Engine::Node>("Chest");
+    holder->anchoredPosition = {0, ChestY};
+    holder->sizeDelta = {OpenableChest::PictureSize, OpenableChest::PictureSize};
+    auto chest = holder->AddNew<::AnimatedChest>();
+    chest->sizeDelta = {OpenableChest::PictureSize, OpenableChest::PictureSize};
+    AnimatedChest = chest.get();
+    Coin = RisingAmount::Create(*holder, "Coin", "Textures/UI/coin").get();
+    Gem = RisingAmount::Create(*holder, "Gem", "Textures/UI/gem").get();
+
+    auto tap = Widgets::Label(*this, "TapLabel", "Tap to open", {0, TapLabelY}, {900, 100}, Style::HeadingSize, true);
+    tap->shadowColor = Style::TextShadow;
+    TapLabel = tap.get();
+
+    buttons_.Create(*this, [this] { OnNextLevelSuccess(); }, [this] { OnHomeOnClick(); });
+    NextLevelButton = buttons_.NextLevelButton;
+    HomeButton = buttons_.HomeButton;
 }
 
-void ClaimChestScene::Load() {}
+void ClaimChestScene::Load() {
+    GameManager& game = Game();
+    const int grade = ChestGrade::ForStars(game.StageManager->TotalScore());
+    const ChestGrade::Contents contents = ChestGrade::OfGrade(grade);
+    _coinCount = contents.coins;
+    _gemCount = contents.gems;
+    // Paid before anything is shown: leaving before the tap keeps the chest.
+    GameData& record = game.StorageManager->GameData;
+    record.Coin += _coinCount;
+    record.Gem += _gemCount;
+    if (!game.StorageManager->SaveData())
+        Engine::Log::Error("The claimed chest could not be saved; its coins and gems wait for the next save");
+    title_->SetText(ChestTitle::ForGrade(grade));
+    AnimatedChest->ChestIndex(grade);
+    ShowClosedChest();
+    UpdateBg();
+}
+
+void ClaimChestScene::StopBounce() {
+    if (bounce_) bounce_->Kill();
+    bounce_.reset();
+    AnimatedChest->anchoredPosition = {0, 0};
+}
+
+void ClaimChestScene::ShowClosedChest() {
+    Coin->SetActive(false);
+    Gem->SetActive(false);
+    buttons_.PlaceOffScreen();
+    TapLabel->SetActive(true);
+    AnimatedChest->Stop();
+    AnimatedChest->SetClosed();
+    StopBounce();
+    bounce_ = Engine::NodeTweens::PunchPosition(*AnimatedChest, {0, -OpenableChest::BounceDepth},
+                                                OpenableChest::BounceSeconds, 1, 1.0f);
+    bounce_->SetLoops(-1);
+    Background->RemoveAllListeners();
+    Background->AddListener([this] { ShowOpenChest(); });
+}
+
+void ClaimChestScene::ShowOpenChest() {
+    AudioManager::Instance().Play(AudioManager::Names::Chest_Opened, false);
+    Background->RemoveAllListeners();
+    StopBounce();
+    AnimatedChest->Play(OpenableChest::FrameDelay, [this] {
+        TapLabel->SetActive(false);
+        ShowValue(*Coin, CoinRise, _coinCount, [this] {
+            TopBarPanel* bar = Game().TopBarPanel;
+            RisingAmount::FlyInto(*Coin, bar ? bar->CoinUI->Icon : nullptr, [] {
+                if (TopBarPanel* top = Game().TopBarPanel) top->UpdateCoin();
+            });
+        });
+        ShowValue(*Gem, GemRise, _gemCount, [this] {
+            TopBarPanel* bar = Game().TopBarPanel;
+            RisingAmount::FlyInto(*Gem, bar ? bar->GemUI->Icon : nullptr, [] {
+                if (TopBarPanel* top = Game().TopBarPanel) top->UpdateGem();
+            });
+        });
+    });
+    buttons_.SlideIn(ButtonsDelay);
+}
+
+void ClaimChestScene::ShowValue(Engine::Node& element, Engine::Vec2 position, int value,
+                                std::function<void()> onComplete) {
+    RisingAmount::Show(element, position, value, std::move(onComplete));
+}
+
+void ClaimChestScene::OnNextLevelSuccess() { Game().OnNextLevel(); }
+
+void ClaimChestScene::OnHomeOnClick() { Game().ShowHome(false); }
+
+void ClaimChestScene::UpdateBg() { SceneBackground::Apply(*BackgroundImage, false); }

@@ -1,13 +1,47 @@
 #include "rewards/SingleBonusChestScene.h"
 
+#include "engine/scene/Button.h"
+#include "play/PlayAnalytics.h"
+#include "rewards/ChestAnalytics.h"
+#include "rewards/OpenableChest.h"
 #include "shell/GameManager.h"
-#include "shell/Widgets.h"
 
-SingleBonusChestScene::SingleBonusChestScene() : Transitionable("SingleBonusChestScene") {
-    AddBackground("Textures/bg/main_bg");
-    AddTitle("Title", "Bonus Chest", 640);
-    Widgets::IconButton(*this, "HomeButton", "Textures/UI/home", {0, -820}, 130,
-                        [] { GameManager::Instance()->ShowHome(false); });
+SingleBonusChestScene::SingleBonusChestScene() : BonusChestScene("SingleBonusChestScene", 2, "Bonus Chest!") {}
+
+void SingleBonusChestScene::Load() { LayOut({RightPosition}); }
+
+void SingleBonusChestScene::OnRewardComplete() {
+    GameManager& game = *GameManager::Instance();
+    if (_activeChest == 0) {
+        // The gold chest has paid: the bonus chest comes forward.
+        game.BlockInput();
+        MoveChest(0, LeftPosition);
+        Chests[0]->GoToBack(true);
+        TapLabel->SetActive(false);
+        _activeChest = 1;
+        MoveChest(1, FrontPosition, [this] {
+            if (Chests[1]->Locked()) ShowLeaveButtons();
+            else InviteTap(1);
+            GameManager::Instance()->ReleaseInput();
+        });
+        Chests[1]->GoToFront(true);
+        return;
+    }
+    if (_activeChest == 1) {
+        Chests[1]->GoToBack(true);
+        ShowLeaveButtons();
+        _activeChest = 2;
+        ChestAnalytics::BonusChest(1);
+    }
 }
 
-void SingleBonusChestScene::Load() {}
+void SingleBonusChestScene::OnRewardedVideoSuccess() {
+    PlayAnalytics::VideoAdView(VideoPlacement);
+    Chests[1]->Locked(false);
+    // In front already: it starts inviting now; otherwise when it comes forward.
+    if (_activeChest == 1) InviteTap(1);
+    RewardedAd->SetActive(false);
+    // The player opens the bonus chest before leaving.
+    buttons_.PlaceOffScreen();
+    GameManager::Instance()->ReleaseInput();
+}

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Button.h"
+#include "rewards/AnimatedChest.h"
+#include "rewards/ChestGrade.h"
+#include "rewards/ChestSceneButtons.h"
+#include "rewards/ClaimChestScene.h"
+#include "tests/rewards/ChestSceneFixture.h"
+
+using ClaimChestSceneTest = ChestSceneFixture;
+
+// The claim screen grades by the star total as it loads (a wheel bonus can
+// have lifted it), pays and saves at once, before any tap; the tap only
+// shows the chest, and a second tap does nothing.
+TEST_F(ClaimChestSceneTest, PaysAtLoadAndTheTapOnlyShows) {
+    const struct {
+        int stars;
+        int grade;
+    } cases[] = {{30, ChestGrade::Wood}, {60, ChestGrade::Silver}, {80, ChestGrade::Gold}};
+    ClaimChestScene& scene = *game().SceneManager->ClaimChestScene;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stars) + " stars");
+        const int coins = record().Coin, gems = record().Gem;
+        game().StageManager->ResetScore();
+        game().StageManager->Scores[0] = c.stars;
+        game().ShowClaimChest();
+        Run(0.4);
+        ASSERT_EQ(harness->CurrentScene(), "ClaimChestScene");
+        const ChestGrade::Contents contents = ChestGrade::OfGrade(c.grade);
+        EXPECT_EQ(scene.AnimatedChest->ChestIndex(), c.grade);
+        EXPECT_EQ(Saved().Coin, coins + contents.coins);
+        EXPECT_EQ(Saved().Gem, gems + contents.gems);
+        EXPECT_TRUE(scene.TapLabel->ActiveSelf());
+
+        auto& input = Engine::InputDispatcher::Instance();
+        for (int tap = 0; tap < 2; ++tap) {
+            input.PointerDown({0, 100});
+            input.PointerUp({0, 100});
+            Run(0.1);
+        }
+        Run(2.5);
+        EXPECT_EQ(scene.AnimatedChest->Frame(), 16);
+        EXPECT_FALSE(scene.TapLabel->ActiveSelf());
+        EXPECT_EQ(scene.NextLevelButton->anchoredPosition.x, ChestSceneButtons::ShownX);
+        EXPECT_EQ(record().Coin, coins + contents.coins);
+        EXPECT_EQ(record().Gem, gems + contents.gems);
+        game().ShowHome(false);
+        Run(0.5);
+    }
+}
