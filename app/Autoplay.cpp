@@ -86,7 +86,8 @@ void Autoplay::FailAt(int level, const std::string& rule) {
 }
 
 void Autoplay::Step(float deltaSeconds) {
-    if (done_) return;
+    // The run begins on the home screen, once the start-up is over.
+    if (done_ || !game_.StartUpFinished()) return;
     virtualSeconds_ += deltaSeconds;
     sinceProgress_ += deltaSeconds;
     const int finishedBefore = LevelsPlayed();
@@ -120,7 +121,11 @@ void Autoplay::WatchQuestionScreen() {
         shownQuestion_ = id;
         if (auto broken = invariants_.QuestionShown(scene->CurrentLevel(), game_.CurrentGameType)) Fail(*broken);
     }
-    if (over && !questionWasOver_) invariants_.QuestionFinished(scene->CurrentLevel());
+    if (over && !questionWasOver_) {
+        invariants_.QuestionFinished(scene->CurrentLevel());
+        hintsThisQuestion_ = 0;
+        questionPlanned_ = false;
+    }
     questionWasOver_ = over;
 }
 
@@ -195,7 +200,6 @@ void Autoplay::PlayQuestion() {
     GameScene& scene = *game_.SceneManager->GameScene;
     TickTimer* timer = TopBarTimer::Current();
     if (scene.QuestionOver() || !timer || !timer->IsStarted()) {
-        if (scene.QuestionOver()) hintsThisQuestion_ = 0;
         questionPlanned_ = false;
         return;
     }
