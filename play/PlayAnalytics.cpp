@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "foundation/log/Debug.h"
 #include "foundation/prefs/NativeData.h"
 #include "foundation/save/StorageManager.h"
@@ -26,7 +27,7 @@ long long ToNumber(const std::string& text) {
     try {
         return text.empty() ? 0 : std::stoll(text);
     } catch (const std::exception&) {
-        Debug::LogError("A category total is not a number: '" + text + "'; it counts from 0");
+        Engine::Log::Error("A category total is not a number: '" + text + "'; it counts from 0");
         return 0;
     }
 }

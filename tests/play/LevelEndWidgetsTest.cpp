@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/scene/Image.h"
+#include "engine/scene/Text.h"
+#include "engine/tween/TweenManager.h"
+#include "play/PlayAnalytics.h"
+#include "play/StageManager.h"
+#include "rewards/ChestProgress.h"
+#include "rewards/ChestProgressItem.h"
+#include "rewards/Wheel.h"
+#include "shell/GameManager.h"
+
+// The wheel's value under each band edge of its strip; the right end
+// itself is outside the strip.
+TEST(Wheel, ValueByPointerPosition) {
+    const std::pair<float, int> cases[] = {{-240, 5},  {-200.01f, 5}, {-200, 10}, {-120, 15}, {-40.01f, 15},
+                                           {-40, 25},  {0, 25},       {39.99f, 25}, {40, 15}, {120, 10},
+                                           {199.99f, 10}, {200, 5},   {239.99f, 5}, {240, 0}, {-241, 0}};
+    for (const auto& [x, value] : cases) EXPECT_EQ(Wheel::ValueAt(x), value) << "x = " << x;
+}
+
+// Loading moves the marker to the level's stars while the count runs and the
+// segments fill, each showing its tick once full; Init starts the bar over.
+class ChestBar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::TweenManager::Instance().KillAll();
+        game.StageManager = &stages;
+    }
+    void TearDown() override { Engine::TweenManager::Instance().KillAll(); }
+    static void Run(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame)
+            Engine::TweenManager::Instance().Update(1.0f / 60);
+    }
+
+    GameManager game;
+    StageManager stages;
+    std::shared_ptr<ChestProgress> bar = std::make_shared<ChestProgress>();
+};
+
+TEST_F(ChestBar, SegmentsFillAndInitStartsOver) {
+    stages.Scores = {20, 20, 15, 0, 0};
+    bar->Load();
+    Run(3);
+    EXPECT_FLOAT_EQ(bar->StarRT->anchoredPosition.x, 523 * 1.3333334f * 0.55f);
+    EXPECT_EQ(bar->StarLabel->GetText(), "55");
+    EXPECT_EQ(bar->LastScore(), 55);
+    EXPECT_FLOAT_EQ(bar->Items[0]->Overlay->fillAmount, 1);
+    EXPECT_TRUE(bar->Items[0]->Tick->ActiveSelf());
+    EXPECT_TRUE(bar->Items[1]->Tick->ActiveSelf());
+    EXPECT_NEAR(bar->Items[2]->Overlay->fillAmount, 0.2f, 1e-5);
+    EXPECT_FALSE(bar->Items[2]->Tick->ActiveSelf());
+
+    stages.Scores = {10, 0, 0, 0, 0};
+    bar->Init();
+    EXPECT_EQ(bar->StarRT->anchoredPosition.x, 0);
+    EXPECT_EQ(bar->StarLabel->GetText(), "0");
+    EXPECT_FALSE(bar->Items[0]->Tick->ActiveSelf());
+    bar->Load();
+    Run(2);
+    EXPECT_EQ(bar->StarLabel->GetText(), "10");
+}
+
+// The per-category totals add up level after level.
+TEST(PlayAnalytics, CategoryTotalsAddUp) {
+    std::string totals = PlayAnalytics::AddToCategoryTotals("", 45, 60, 12, "a,b,c,d,e");
+    EXPECT_EQ(totals, "45|60|12|a,b,c,d,e");
+    totals = PlayAnalytics::AddToCategoryTotals(totals, 30, 40, 9, "f,g,h,i,j");
+    EXPECT_EQ(totals, "75|100|21|a,b,c,d,e,f,g,h,i,j");
+}
