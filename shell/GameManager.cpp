@@ -1,6 +1,7 @@
 #include "shell/GameManager.h"
 
 #include "content/AssetDownloadManager.h"
+#include "content/CategoryData.h"
 #include "content/DownloadCategoryDialog.h"
 #include "economy/RankManager.h"
 #include "economy/TopBarPanel.h"
@@ -13,6 +14,7 @@
 #include "foundation/presets/Presets.h"
 #include "foundation/save/StorageManager.h"
 #include "offers/CustomDialogManager.h"
+#include "play/CategorySelectScene.h"
 #include "play/GameScene.h"
 #include "play/LevelCompleteScene.h"
 #include "play/LevelManager.h"
@@ -213,6 +215,17 @@ void GameManager::ShowLevelSelect(std::function<void()> callback) {
             SceneManager->LevelSelectScene->OnReRoll(true);
             if (callback) callback();
         }));
+}
+
+void GameManager::ShowAllCategories(const std::vector<CategoryData>& activeCategories,
+                                    const std::vector<CategoryData>& rolledCategories) {
+    SceneManager->TransitionTo(TransParam(
+        SceneManager->CategorySelectScene, TransitionType::RIGHT_TO_CENTER, 0, SlideSeconds,
+        [this, activeCategories, rolledCategories] {
+            SceneManager->CategorySelectScene->Load(activeCategories, rolledCategories);
+            TopBarPanel->ShowAsDefault();
+        },
+        nullptr));
 }
 
 void GameManager::OpenGameScene() {

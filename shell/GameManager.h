@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "offers/CustomDialog.h"
 #include "shell/GameType.h"
@@ -83,6 +84,9 @@ public:
     void ShowEvent(bool next);
     void AlterHomeAndEvent();
     void ShowLevelSelect(std::function<void()> callback);
+    // Slides in the full category list for the active and the six rolled categories.
+    void ShowAllCategories(const std::vector<CategoryData>& activeCategories,
+                           const std::vector<CategoryData>& rolledCategories);
     // Starts an ordinary level of `categoryData` once its content is on the device.
     void ShowGame(const CategoryData& categoryData);
     // Starts an event level of the event category `categoryData`.
