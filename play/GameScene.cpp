@@ -108,24 +108,24 @@ void GameScene::BuildHints() {
     hintBar->anchorMin = hintBar->anchorMax = {0.5f, 0};
     hintBar->sizeDelta = {1080, 0};
     hintBar->anchoredPosition = {0, HintBarY};
-    struct HintSpec {
+    struct HintSetup {
         const char* name;
         const char* picture;
         const char* preset;
         void (GameScene::*apply)();
     };
-    const HintSpec specs[] = {
+    const HintSetup setups[] = {
         {"FiftyFiftyButton", "Textures/UI/hint_5050", "FiftyFiftyPreset", &GameScene::ApplyHalfHint},
         {"RerollButton", "Textures/UI/hint_reroll", "RerollHintPreset", &GameScene::ApplyReRollHint},
         {"SolveItButton", "Textures/UI/hint_solve", "SolveItHintPreset", &GameScene::ApplySolveItHint},
     };
     HintButton* made[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto hint = hintBar->AddNew<HintButton>(specs[i].name, specs[i].picture);
+        auto hint = hintBar->AddNew<HintButton>(setups[i].name, setups[i].picture);
         hint->anchoredPosition = {HintSpacing * (i - 1), HintRestY};
         HintButton* self = hint.get();
-        const auto apply = specs[i].apply;
-        hint->SetUp(Presets::Int(specs[i].preset), [this, self, apply] {
+        const auto apply = setups[i].apply;
+        hint->SetUp(Presets::Int(setups[i].preset), [this, self, apply] {
             // A hint whose gems arrive after the question ended is given back.
             if (questionOver_) RefundHint(*self);
             else (this->*apply)();

@@ -23,12 +23,11 @@ public:
     // The faded look of a used or unavailable hint.
     static constexpr float FadedAlpha = 0.4f;
 
-    // `picture` is the hint's icon; `cost` the preset with its gem price;
-    // `apply` runs once the gems are paid.
+    // A hint control named `name` showing the hint picture `picture`.
     HintButton(std::string name, const std::string& picture);
 
-    // Prices the button and connects the paid action; called once the button
-    // is owned by the scene.
+    // Prices the button by the preset `cost` and makes `apply` run once the
+    // gems are paid; called once the button is owned by the scene.
     void SetUp(PresetDataSO& cost, std::function<void()> apply);
 
     // Available: interactable and faded in, at once.
