@@ -80,9 +80,13 @@ void PlayAnalytics::LevelComplete(int level) {
     const int difficulty = levels.CurrentPuzzlesDifficultySum();
     const std::string ids = Joined(levels.CurrentCategoryPuzzleListUniqueIds());
 
+    // The totals are kept by the category's Name, the key the category
+    // manager reads them by when the category is completed.
+    const auto& played = levels.CurrentCategory ? levels.CurrentCategory : levels.CurrentPuzzleEvent;
+    const std::string key = played ? played->Name : category;
     auto& prefs = NativeData::Instance();
-    const std::string stored = prefs.GetKey<std::string>(PrefKeys::CATEGORY_LOGGER_DATA, category, std::string());
-    prefs.SetKey(PrefKeys::CATEGORY_LOGGER_DATA, category, AddToCategoryTotals(stored, stars, percent, difficulty, ids));
+    const std::string stored = prefs.GetKey<std::string>(PrefKeys::CATEGORY_LOGGER_DATA, key, std::string());
+    prefs.SetKey(PrefKeys::CATEGORY_LOGGER_DATA, key, AddToCategoryTotals(stored, stars, percent, difficulty, ids));
 
     Debug::Log("Level " + std::to_string(level) + " complete in " + category + ": " + std::to_string(stars) +
                " stars, " + std::to_string(percent) + "% correct");

@@ -15,7 +15,8 @@ public:
                          const std::string& questionId, int level);
     // "level_complete" with the running level's stars, correct percentage,
     // category, difficulty sum and question ids; also adds them to the
-    // category's totals (CATEGORY_LOGGER_DATA) and writes a log line.
+    // category's totals (CATEGORY_LOGGER_DATA, by the category's Name) and
+    // writes a log line.
     static void LevelComplete(int level);
     // "level_up".
     static void LevelUp(int level);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -6,6 +7,8 @@
 #include "economy/EarnItem.h"
 #include "economy/EarnItemManager.h"
 #include "engine/scene/Text.h"
+#include "foundation/prefs/NativeData.h"
+#include "services/AnalyticsLog.h"
 #include "play/HintButton.h"
 #include "play/LevelCompleteScene.h"
 #include "play/LevelManager.h"
@@ -97,6 +100,15 @@ TEST_F(LevelFlow, ScoresRecordsAndResultScreens) {
             EXPECT_EQ(end.NextLevelButton->anchoredPosition.x == LevelCompleteScene::SideShownX, !c.claimOffered);
         }
     }
+    // The category's running totals are kept by its Name, for the category
+    // completion event; each level sent its level_complete event.
+    const std::string totals =
+        NativeData::Instance().GetKey<std::string>(PrefKeys::CATEGORY_LOGGER_DATA, category.Name, std::string());
+    EXPECT_EQ(totals.rfind("249|300|", 0), 0u) << totals;
+    std::ifstream log(AnalyticsLog::FilePath());
+    int levelEvents = 0;
+    for (std::string line; std::getline(log, line);) levelEvents += line.find("\"level_complete\"") != std::string::npos;
+    EXPECT_EQ(levelEvents, 4);
 }
 
 // In event mode the event counter and the event's played list take the
