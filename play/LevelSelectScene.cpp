@@ -60,7 +60,8 @@ LevelSelectScene::LevelSelectScene() : Transitionable("LevelSelectScene") {
 
     auto badge = std::make_shared<::Badge>();
     badge->anchoredPosition = {-370, BadgeRowY};
-    badge->sizeDelta = {180, 180};
+    // The badge at 0.8 of its own size keeps its rank label close under it.
+    badge->scale = {0.8f, 0.8f};
     AddChild(badge);
     Badge = badge.get();
 

@@ -20,7 +20,7 @@
 namespace {
 // The chests' row: chest positions are given relative to this holder, which
 // puts the front chest at the screen's chest height.
-constexpr float HolderY = -240;
+constexpr float HolderY = -170;
 constexpr float TapLabelY = -300;
 constexpr float WatchY = -560;
 

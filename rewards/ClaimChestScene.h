@@ -19,7 +19,7 @@ class AnimatedChest;
 // and the next-level and home buttons sliding in.
 class ClaimChestScene : public Transitionable {
 public:
-    static constexpr float ChestY = 60;
+    static constexpr float ChestY = 130;
     static constexpr float TapLabelY = -330;
     static constexpr float ButtonsDelay = 2.0f;
 

@@ -10,6 +10,7 @@
 #include "rewards/ChestGrade.h"
 #include "rewards/RisingAmount.h"
 #include "shell/GameManager.h"
+#include "shell/Widgets.h"
 #include "shell/audio/AudioManager.h"
 
 HandlerList OpenableChest::OnRewardComplete;
@@ -19,6 +20,9 @@ constexpr Engine::Vec2 CoinRise{-120, 280};
 constexpr Engine::Vec2 GemRise{120, 280};
 // The back chests stay visible behind the front one, dimmed.
 constexpr float BackAlpha = 0.55f;
+// The padlock hangs on the chest's front, over its lock plate.
+constexpr Engine::Vec2 PadlockPosition{0, -60};
+constexpr float PadlockSize = 190;
 
 TopBarPanel* TopBar() { return GameManager::Instance() ? GameManager::Instance()->TopBarPanel : nullptr; }
 }  // namespace
@@ -30,8 +34,17 @@ OpenableChest::OpenableChest(std::string name) : Engine::Node(std::move(name)) {
     AnimatedChest = picture.get();
     CoinUI = RisingAmount::Create(*this, "CoinUI", "Textures/UI/coin").get();
     GemUI = RisingAmount::Create(*this, "GemUI", "Textures/UI/gem").get();
+    auto padlock = Widgets::Picture(*picture, "LockMark", "Textures/UI/padlock", PadlockPosition, {PadlockSize, PadlockSize});
+    padlock->SetActive(false);
+    LockMark = padlock.get();
     Opacity.MinLimit = BackAlpha;
     Opacity.Add(*picture);
+    Opacity.Add(*padlock);
+}
+
+void OpenableChest::Locked(bool locked) {
+    _locked = locked;
+    LockMark->SetActive(locked);
 }
 
 void OpenableChest::Load(int grade, int coins, int gems) {

@@ -48,7 +48,8 @@ public:
     void OnClick();
 
     bool Locked() const { return _locked; }
-    void Locked(bool locked) { _locked = locked; }
+    // Locks or unlocks; a locked chest wears a padlock.
+    void Locked(bool locked);
     // True once the contents are paid (paid when the opening starts).
     bool Rewarded() const { return _rewarded; }
     bool Active() const { return _active; }
@@ -59,6 +60,7 @@ public:
     ::AnimatedChest* AnimatedChest = nullptr;
     Engine::Node* CoinUI = nullptr;
     Engine::Node* GemUI = nullptr;
+    Engine::Node* LockMark = nullptr;
     ::Opacity Opacity;
 
 private:

@@ -105,18 +105,27 @@ TEST_F(SelectLevelScene, UsedUpCategoryIsNotOffered) {
     }
 }
 
-// The priced re-roll takes its gems once, however quickly it is tapped again.
-TEST_F(SelectLevelScene, DoubleTapOnReRollPaysOnce) {
-    ToLevelSelect();
-    const int gems = record().Gem;
-    const int price = selection().ReRollButton->Price();
-    ASSERT_GT(price, 0);
-    Tap(*selection().ReRollButton);
-    Tap(*selection().ReRollButton);
-    selection().ReRollButton->Click();
-    EXPECT_EQ(Saved().Gem, gems - price);
-    Run(4);
-    EXPECT_EQ(record().Gem, gems - price);
-    EXPECT_EQ(CountOf("re_roll_clicked"), 2);  // the arrival's roll and the bought one
-    EXPECT_TRUE(InputOn());
+// The priced re-roll takes its gems once, however quickly it is tapped
+// again; priced at 0 it reads "Free", shows no gem and rolls for nothing.
+TEST_F(SelectLevelScene, ReRollPaysOnceOrNothing) {
+    const struct {
+        int price;
+    } cases[] = {{10}, {0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("price " + std::to_string(c.price));
+        Presets::Int("RerollCategoryPreset").Value = c.price;
+        ToLevelSelect();
+        GemPriceButton& reroll = *selection().ReRollButton;
+        EXPECT_EQ(reroll.CostLabel->GetText(), c.price ? std::to_string(c.price) : "Free");
+        EXPECT_EQ(reroll.GemIcon->ActiveSelf(), c.price > 0);
+        const int gems = record().Gem;
+        const int rolls = CountOf("re_roll_clicked");
+        Tap(reroll);
+        Tap(reroll);
+        EXPECT_EQ(Saved().Gem, gems - c.price);
+        Run(4);
+        EXPECT_EQ(record().Gem, gems - c.price);
+        EXPECT_EQ(CountOf("re_roll_clicked"), rolls + 1);
+        EXPECT_TRUE(InputOn());
+    }
 }
