@@ -65,10 +65,17 @@ void ClaimChestScene::Load() {
     _gemCount = contents.gems;
     // Paid before anything is shown: leaving before the tap keeps the chest.
     GameData& record = game.StorageManager->GameData;
-    record.Coin += _coinCount;
-    record.Gem += _gemCount;
-    if (!game.StorageManager->SaveData())
-        Engine::Log::Error("The claimed chest could not be saved; its coins and gems wait for the next save");
+    const bool event = game.CurrentGameType == GameType::EVENT;
+    const std::pair<int, int> level{event ? 1 : 0, event ? record.EventLevel : record.Level};
+    if (paidLevel_ == level) {
+        Engine::Log::Info("The chest of this level is paid already; the claim screen only shows it");
+    } else {
+        paidLevel_ = level;
+        record.Coin += _coinCount;
+        record.Gem += _gemCount;
+        if (!game.StorageManager->SaveData())
+            Engine::Log::Error("The claimed chest could not be saved; its coins and gems wait for the next save");
+    }
     title_->SetText(ChestTitle::ForGrade(grade));
     AnimatedChest->ChestIndex(grade);
     ShowClosedChest();

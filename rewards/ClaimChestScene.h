@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "shell/Transitionable.h"
 #include "rewards/ChestSceneButtons.h"
@@ -25,7 +27,9 @@ public:
 
     ClaimChestScene();
 
-    // Pays the chest of the current star total and shows it closed.
+    // Pays the chest of the current star total and shows it closed. The
+    // chest of one finished level is paid once, however often the screen
+    // is asked for.
     void Load();
     // The closed chest bouncing, waiting for a tap anywhere.
     void ShowClosedChest();
@@ -57,4 +61,6 @@ private:
     std::shared_ptr<Engine::Tween> bounce_;
     int _coinCount = 0;
     int _gemCount = 0;
+    // The finished level whose chest was paid last: its mode and level counter.
+    std::optional<std::pair<int, int>> paidLevel_;
 };

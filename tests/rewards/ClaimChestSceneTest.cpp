@@ -24,6 +24,7 @@ TEST_F(ClaimChestSceneTest, PaysAtLoadAndTheTapOnlyShows) {
         const int coins = record().Coin, gems = record().Gem;
         game().StageManager->ResetScore();
         game().StageManager->Scores[0] = c.stars;
+        ++record().Level;  // each case is the chest of a new level
         game().ShowClaimChest();
         Run(0.4);
         ASSERT_EQ(harness->CurrentScene(), "ClaimChestScene");
@@ -48,4 +49,17 @@ TEST_F(ClaimChestSceneTest, PaysAtLoadAndTheTapOnlyShows) {
         game().ShowHome(false);
         Run(0.5);
     }
+}
+
+// Asked for twice for the same level (a quick second tap on the claim
+// control), the screen pays the chest once.
+TEST_F(ClaimChestSceneTest, OneLevelsChestIsPaidOnce) {
+    const int coins = record().Coin;
+    game().StageManager->ResetScore();
+    game().StageManager->Scores[0] = 60;
+    game().ShowClaimChest();
+    game().ShowClaimChest();
+    Run(0.6);
+    ASSERT_EQ(harness->CurrentScene(), "ClaimChestScene");
+    EXPECT_EQ(Saved().Coin, coins + ChestGrade::OfGrade(ChestGrade::Silver).coins);
 }
