@@ -62,6 +62,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
                 return false;
             }
             out.seed = seed;
+        } else if (arg == "--autoplay") {
+            if (!value(text)) return false;
+            unsigned long long levels = 0;
+            if (!ParseUnsigned(text, levels) || levels == 0 || levels > 1000000) {
+                error = "--autoplay takes a number of levels, not '" + text + "'";
+                return false;
+            }
+            out.autoplayLevels = static_cast<int>(levels);
         } else if (arg == "--exit-after") {
             if (!value(text)) return false;
             double seconds = 0;
@@ -94,6 +102,8 @@ std::string CommandLine::Usage() {
            "  --script FILE         play a test script (see docs/scripts.md)\n"
            "  --screenshot FILE     write a PNG of the screen when the run ends\n"
            "  --exit-after SECONDS  end the run after this many seconds of game time\n"
+           "  --autoplay N          play N levels by itself (with --headless and --seed) and\n"
+           "                        check the game's rules; non-zero exit naming a broken rule\n"
            "  --verbose             print information lines of the log too\n"
            "  --help                print this text\n";
 }

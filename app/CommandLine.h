@@ -17,6 +17,7 @@ struct CommandLine {
     std::string scriptFile;
     std::string screenshotFile;
     std::optional<double> exitAfter;  // virtual seconds
+    std::optional<int> autoplayLevels;
     bool help = false;
 
     static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameWorld.h"
 #include "engine/app/App.h"
@@ -95,6 +96,12 @@ int GameApp::Main(int argc, char** argv) {
                 return app.Screenshot(path, message);
             };
             app.AddFrameSystem([&script](float dt) { script.Step(dt); });
+        }
+        std::unique_ptr<Autoplay> autoplay;
+        if (options.autoplayLevels) {
+            autoplay = std::make_unique<Autoplay>(game, *options.autoplayLevels);
+            autoplay->finish = [&app](int code) { app.Quit(code); };
+            app.AddFrameSystem([&autoplay](float dt) { autoplay->Step(dt); });
         }
         if (options.exitAfter) {
             const double limit = *options.exitAfter;

@@ -22,6 +22,7 @@
 #include "play/StageCompleteScene.h"
 #include "play/StageManager.h"
 #include "rewards/BattlePassScrollScene.h"
+#include "rewards/ChestProgress.h"
 #include "rewards/BingoRewardScene.h"
 #include "rewards/ClaimChestScene.h"
 #include "rewards/DailyBonusScene.h"
@@ -236,7 +237,7 @@ void GameManager::OpenGameScene() {
             StageManager->ResetScore();
             TopBarPanel->ShowAsGame();
         },
-        nullptr));
+        [this] { SceneManager->StageCompleteScene->ChestProgress->Init(); }));
 }
 
 void GameManager::ShowNextPuzzle() {
