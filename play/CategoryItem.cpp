@@ -245,14 +245,16 @@ void CategoryItem::LatestUnlockCheck() {
     if (newest.empty() || newest != Data.Name) return;
     // Cleared at once: the first tile to land on the category marks it, and only once.
     prefs.DeleteKey(PrefKeys::NEW_UNLOCK_CATEGORY);
+    // The scale shakes by one factor on both axes, so the tile wobbles
+    // without being squashed out of shape.
     std::weak_ptr<Engine::Node> body = Rectangle->weak_from_this();
     Engine::Tween::Shake(
         [body] {
             auto node = body.lock();
-            return node ? node->scale : Engine::Vec2{1, 1};
+            return node ? node->scale.x : 1.0f;
         },
-        [body](Engine::Vec2 value) {
-            if (auto node = body.lock()) node->scale = value;
+        [body](float value) {
+            if (auto node = body.lock()) node->scale = {value, value};
         },
         ShakeStrength, ShakeSeconds, ShakeVibrato, ShakeRandomness, true)
         ->SetEase(Engine::Ease::InOutCubic)
