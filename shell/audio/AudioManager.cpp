@@ -80,7 +80,9 @@ std::vector<Sound> AudioManager::LoadSounds() {
     for (Names name : AllNames()) {
         Sound sound;
         sound.Name = name;
-        if (deviceOpen) sound.Clip = SoundClipLoader::Load("Sounds/" + std::string(NameText(name)));
+        const std::string path = "Sounds/" + std::string(NameText(name));
+        if (deviceOpen && IsStreamed(name)) sound.Stream = SoundClipLoader::LoadStream(path);
+        else if (deviceOpen) sound.Clip = SoundClipLoader::Load(path);
         sounds.push_back(std::move(sound));
     }
     return sounds;
@@ -112,7 +114,10 @@ std::vector<Sound> AudioManager::AssignChannels(std::vector<Sound> sounds) {
 AudioManager::~AudioManager() {
     if (registeredManager == this) registeredManager = nullptr;
     if (Sounds.empty()) return;
-    for (const Sound& sound : Sounds) Mix_HaltChannel(sound.Source);
+    for (const Sound& sound : Sounds) {
+        Mix_HaltChannel(sound.Source);
+        if (sound.Stream) Mix_HaltMusic();
+    }
     // Give the channels back when they are the last ones, as in tests that
     // create one manager after another.
     const int first = Sounds.front().Source;
@@ -129,7 +134,15 @@ int AudioManager::ChannelOf(Names name) const {
     return sound ? sound->Source : -1;
 }
 
+bool AudioManager::IsStreamed(Names name) { return name == Names::BG_Sound; }
+
 void AudioManager::Start(const Sound& sound, bool loop) {
+    if (sound.Stream) {
+        Mix_HaltMusic();  // from the beginning, even when paused
+        if (Mix_PlayMusic(sound.Stream.get(), loop ? -1 : 1) < 0)
+            Engine::Log::Error("Sound " + std::string(NameText(sound.Name)) + " could not start: " + Mix_GetError());
+        return;
+    }
     if (!sound.Clip) return;  // reported when the clip failed to load
     if (Mix_PlayChannel(sound.Source, sound.Clip.get(), loop ? -1 : 0) < 0)
         Engine::Log::Error("Sound " + std::string(NameText(sound.Name)) + " could not start: " + Mix_GetError());
@@ -144,24 +157,31 @@ void AudioManager::PlayMusic(Names name, bool loop) {
     if (!SwitchIsOn(PrefKeys::PLAY_MUSIC)) return;
     const Sound* sound = Find(name);
     if (!sound || IsPlaying(name)) return;
-    Mix_Volume(sound->Source, MusicVolume);
+    if (sound->Stream) Mix_VolumeMusic(MusicVolume);
+    else Mix_Volume(sound->Source, MusicVolume);
     Start(*sound, loop);
 }
 
 void AudioManager::Pause(Names name) {
-    if (const Sound* sound = Find(name)) Mix_Pause(sound->Source);
+    const Sound* sound = Find(name);
+    if (sound && sound->Stream) Mix_PauseMusic();
+    else if (sound) Mix_Pause(sound->Source);
 }
 
 void AudioManager::Stop(Names name) {
-    if (const Sound* sound = Find(name)) Mix_HaltChannel(sound->Source);
+    const Sound* sound = Find(name);
+    if (sound && sound->Stream) Mix_HaltMusic();
+    else if (sound) Mix_HaltChannel(sound->Source);
 }
 
 bool AudioManager::IsPlaying(Names name) const {
     const Sound* sound = Find(name);
+    if (sound && sound->Stream) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
     return sound && Mix_Playing(sound->Source) != 0 && Mix_Paused(sound->Source) == 0;
 }
 
 bool AudioManager::IsPaused(Names name) const {
     const Sound* sound = Find(name);
+    if (sound && sound->Stream) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() != 0;
     return sound && Mix_Playing(sound->Source) != 0 && Mix_Paused(sound->Source) != 0;
 }

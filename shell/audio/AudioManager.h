@@ -102,6 +102,10 @@ public:
     // The entries this manager was created with, their channels assigned.
     const std::vector<Sound> Sounds;
 
+    // Whether a name streams from its file (the long music loop) rather than
+    // playing a clip decoded up front; it plays on the mixer's music stream.
+    static bool IsStreamed(Names name);
+
 private:
     static std::vector<Sound> AssignChannels(std::vector<Sound> sounds);
     const Sound* Find(Names name) const;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,37 +33,52 @@ TEST(Window, RealMouseClickOnPlayOpensTheCategorySelection) {
     const auto folder = std::filesystem::temp_directory_path() / ("quorvix-window-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto script = folder / "window.qvs";
-    std::ofstream(script) << "wait 3\nexpect-scene HomeScene\nwait 9\nexpect-scene LevelSelectScene\nquit\n";
+    // Game time: long enough for the click to land on a loaded machine.
+    std::ofstream(script) << "wait 20\nexpect-scene LevelSelectScene\nquit\n";
+    int logPipe[2];
+    ASSERT_EQ(pipe(logPipe), 0);
     const pid_t child = fork();
     if (child == 0) {
+        dup2(logPipe[1], 2);
+        close(logPipe[0]);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const std::string binary = QUORVIX_BINARY_DIR "/quorvix";
-        execl(binary.c_str(), binary.c_str(), "--offline", "--data-dir", (folder / "data").c_str(), "--script",
-              script.c_str(), static_cast<char*>(nullptr));
+        execl(binary.c_str(), binary.c_str(), "--offline", "--verbose", "--data-dir", (folder / "data").c_str(),
+              "--script", script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     ASSERT_GT(child, 0);
-    // Find the window, then click where the play control is once the home
-    // screen is up: canvas (0, -430) in a 540 × 960 window is (270, 695).
-    std::string window;
-    for (int i = 0; i < 100 && window.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        window = Shell("xdotool search --name '^Quorvix$' 2>/dev/null | head -n 1");
-    }
-    ASSERT_FALSE(window.empty()) << "the game window never appeared";
-    window.erase(window.find_last_not_of(" \n") + 1);
-    std::this_thread::sleep_for(std::chrono::seconds(6));
+    close(logPipe[1]);
+    // The game says when the home screen is up; only then is the play control there.
+    FILE* log = fdopen(logPipe[0], "r");
+    char line[1024];
+    bool homeShown = false;
+    while (!homeShown && fgets(line, sizeof line, log)) homeShown = std::strstr(line, "Start-up complete") != nullptr;
+    ASSERT_TRUE(homeShown) << "the game never reached the home screen";
+    std::thread drain([log] {
+        char rest[1024];
+        while (fgets(rest, sizeof rest, log)) {
+        }
+        fclose(log);
+    });
+    const std::string window = [] {
+        std::string id = Shell("xdotool search --name '^Quorvix$' 2>/dev/null | head -n 1");
+        id.erase(id.find_last_not_of(" \n") + 1);
+        return id;
+    }();
+    ASSERT_FALSE(window.empty()) << "no game window";
+    // Canvas (0, -430), the play control, in the 540 x 960 window is (270, 695).
     Shell("xdotool mousemove --window " + window + " 270 695 click 1");
     int status = 0;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         if (waitpid(child, &status, WNOHANG) == child) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (i == 299) {
+        if (i == 1199) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
-            FAIL() << "the game did not end";
         }
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the script's checks failed";
+    drain.join();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the click did not open the category selection";
     std::filesystem::remove_all(folder);
 }

@@ -27,15 +27,21 @@ namespace {
 
 // Counts, per mixer channel, how often a clip ended there: halted, run out,
 // or cut off because the channel was started again. A restart shows up as
-// one ending while the channel goes on playing.
+// one ending while the channel goes on playing. The streamed music counts
+// under MusicStream.
 class ChannelEndings {
 public:
+    static constexpr int MusicStream = -100;
     static void Install() {
         std::lock_guard<std::mutex> lock(mutex);
         counts.clear();
         Mix_ChannelFinished(&Record);
+        Mix_HookMusicFinished(&RecordMusic);
     }
-    static void Remove() { Mix_ChannelFinished(nullptr); }
+    static void Remove() {
+        Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
+    }
     static int Count(int channel) {
         std::lock_guard<std::mutex> lock(mutex);
         const auto found = counts.find(channel);
@@ -48,6 +54,7 @@ private:
         std::lock_guard<std::mutex> lock(mutex);
         ++counts[channel];
     }
+    static void RecordMusic() { Record(MusicStream); }
     static inline std::mutex mutex;
     static inline std::map<int, int> counts;
 };
@@ -92,7 +99,10 @@ protected:
         NativeData::Instance().SetKey(PrefKeys::PLAY_MUSIC, music);
     }
 
-    int Endings(Names name) const { return ChannelEndings::Count(manager->ChannelOf(name)); }
+    int Endings(Names name) const {
+        return ChannelEndings::Count(AudioManager::IsStreamed(name) ? ChannelEndings::MusicStream
+                                                                    : manager->ChannelOf(name));
+    }
 
     static inline std::filesystem::path folder;
     static inline std::vector<Sound>* builtInSounds = nullptr;
@@ -106,8 +116,12 @@ TEST_F(AudioManagerTest, EveryNameHasItsOwnLoadedClipAndChannel) {
         const Sound& sound = manager->Sounds[i];
         const std::string name(AudioManager::NameText(AudioManager::AllNames()[i]));
         EXPECT_EQ(sound.Name, AudioManager::AllNames()[i]) << name;
-        ASSERT_NE(sound.Clip, nullptr) << name << " has no clip";
-        EXPECT_GT(sound.Clip->alen, 0u) << name;
+        if (AudioManager::IsStreamed(sound.Name)) {
+            EXPECT_NE(sound.Stream, nullptr) << name << " has no stream";
+        } else {
+            ASSERT_NE(sound.Clip, nullptr) << name << " has no clip";
+            EXPECT_GT(sound.Clip->alen, 0u) << name;
+        }
         channels.insert(sound.Source);
     }
     EXPECT_EQ(channels.size(), AudioManager::NameCount) << "two names share a channel";
@@ -141,7 +155,7 @@ TEST_P(AudioSwitchTest, EachSwitchSilencesOnlyItsOwnKind) {
     EXPECT_EQ(manager->IsPlaying(Names::Button_Click), GetParam().effects);
     EXPECT_EQ(manager->IsPlaying(Names::BG_Sound), GetParam().music);
     if (GetParam().music) {
-        EXPECT_EQ(Mix_Volume(manager->ChannelOf(Names::BG_Sound), -1), AudioManager::MusicVolume);
+        EXPECT_EQ(Mix_VolumeMusic(-1), AudioManager::MusicVolume);
     }
 }
 
