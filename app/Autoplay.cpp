@@ -19,6 +19,7 @@
 #include "play/LevelManager.h"
 #include "play/LevelSelectScene.h"
 #include "play/StageCompleteScene.h"
+#include "rewards/OpenableChest.h"
 #include "play/TickTimer.h"
 #include "play/TopBarTimer.h"
 #include "shell/GameManager.h"
@@ -65,8 +66,8 @@ Autoplay::Autoplay(GameManager& game, int levels)
 std::string Autoplay::Summary() const {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
     char line[200];
-    std::snprintf(line, sizeof line, "autoplay: %d levels, %.1f virtual s, %.2f wall s (%.0fx real time)",
-                  LevelsPlayed(), virtualSeconds_, wall, wall > 0 ? virtualSeconds_ / wall : 0.0);
+    std::snprintf(line, sizeof line, "autoplay: %d levels, %d chests, %.1f virtual s, %.2f wall s (%.0fx real time)",
+                  LevelsPlayed(), chestsOpened_, virtualSeconds_, wall, wall > 0 ? virtualSeconds_ / wall : 0.0);
     return line;
 }
 
@@ -109,7 +110,55 @@ void Autoplay::Step(float deltaSeconds) {
         waitLeft_ -= deltaSeconds;
         return;
     }
+    const GameData& record = game_.StorageManager->GameData;
+    const int coinsBefore = record.Coin, gemsBefore = record.Gem;
     Act();
+    if (!done_) CheckChestPayments(coinsBefore, gemsBefore);
+}
+
+namespace {
+void CollectChests(Engine::Node& node, std::vector<OpenableChest*>& chests) {
+    if (auto* chest = dynamic_cast<OpenableChest*>(&node)) chests.push_back(chest);
+    for (const auto& child : node.Children())
+        if (child->ActiveSelf()) CollectChests(*child, chests);
+}
+}  // namespace
+
+void Autoplay::CheckChestPayments(int coinsBefore, int gemsBefore) {
+    Transitionable* scene = game_.SceneManager->CurrentActiveScene;
+    if (!scene) return;
+    std::vector<OpenableChest*> chests;
+    CollectChests(*scene, chests);
+    int coinsPaid = 0, gemsPaid = 0, opened = 0;
+    for (OpenableChest* chest : chests) {
+        bool& wasPaid = chestPaid_[chest];
+        if (chest->Rewarded() && !wasPaid) {
+            coinsPaid += chest->CoinRewardValue();
+            gemsPaid += chest->GemRewardValue();
+            ++opened;
+        }
+        wasPaid = chest->Rewarded();
+    }
+    if (opened == 0) return;
+    chestsOpened_ += opened;
+    const GameData& record = game_.StorageManager->GameData;
+    // The chest follows the level just finished, so that level is named.
+    if (record.Coin - coinsBefore != coinsPaid || record.Gem - gemsBefore != gemsPaid)
+        FailAt(record.Level, "a chest holding " + std::to_string(coinsPaid) + " coins and " + std::to_string(gemsPaid) +
+             " gems changed the balances by " + std::to_string(record.Coin - coinsBefore) + " coins and " +
+             std::to_string(record.Gem - gemsBefore) + " gems");
+}
+
+bool Autoplay::OpenWaitingChest(Engine::Node& scene) {
+    std::vector<OpenableChest*> chests;
+    CollectChests(scene, chests);
+    for (OpenableChest* chest : chests) {
+        if (!chest->Active() || chest->Locked() || chest->Rewarded()) continue;
+        // The screen-wide tap area opens the active chest, as a player's tap anywhere does.
+        if (Engine::Node* area = FindByName(scene, "TapArea"); area && Tap(*area)) return true;
+        return Tap(*chest);
+    }
+    return false;
 }
 
 void Autoplay::WatchQuestionScreen() {
@@ -153,6 +202,7 @@ void Autoplay::Act() {
     if (name != lastScene_) {
         // Let a screen that just arrived finish sliding in its controls.
         lastScene_ = name;
+        rerolledThisVisit_ = false;
         questionPlanned_ = false;
         Wait(Between(0.3, 0.7));
         return;
@@ -177,6 +227,9 @@ void Autoplay::Act() {
         PlayStageComplete();
     } else if (name == "LevelCompleteScene") {
         PlayLevelComplete();
+    } else if (name == "ClaimChestScene" || name == "SingleBonusChestScene" || name == "MultiBonusChestScene") {
+        // Every chest is opened before the screen is left.
+        if (!OpenWaitingChest(*scene)) LeaveByUsualControls(*scene);
     } else {
         LeaveByUsualControls(*scene);
     }
@@ -278,6 +331,14 @@ void Autoplay::PlayLevelComplete() {
 
 void Autoplay::StartLevelFromSelection() {
     Transitionable& selection = *game_.SceneManager->LevelSelectScene;
+    // Now and then the player re-rolls the offered categories first.
+    if (!rerolledThisVisit_ && Chance(15)) {
+        rerolledThisVisit_ = true;
+        if (Engine::Node* reroll = FindByName(selection, "ReRollButton"); reroll && Tap(*reroll)) {
+            Wait(2.5);
+            return;
+        }
+    }
     for (const char* parentName : TileParents) {
         Engine::Node* parent = FindByName(selection, parentName);
         if (!parent) continue;

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,11 @@ private:
     void Fail(const std::string& rule);
     void FailAt(int level, const std::string& rule);
     void Finish(int code);
+    // On a chest screen: opens the chest that waits to be opened; false when none does.
+    bool OpenWaitingChest(Engine::Node& scene);
+    // Checks that each chest paid in this frame raised the balances by
+    // exactly its contents.
+    void CheckChestPayments(int coinsBefore, int gemsBefore);
     // Waits `seconds` of virtual time before acting again.
     void Wait(double seconds) { waitLeft_ = seconds; }
 
@@ -80,5 +86,10 @@ private:
     Choice plannedChoice_ = Choice::Correct;
     int hintsThisQuestion_ = 0;
     bool directStartNoted_ = false;
+    // Whether the current visit to the level selection already re-rolled.
+    bool rerolledThisVisit_ = false;
+    // Each chest seen, and whether it had paid at the last look.
+    std::map<const void*, bool> chestPaid_;
+    int chestsOpened_ = 0;
     std::chrono::steady_clock::time_point wallStart_;
 };
