@@ -21,32 +21,15 @@
 #include "shell/GameManager.h"
 #include "shell/SceneManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/StartedGameFixture.h"
 
 // The whole game headless on its built-in categories, started up to the
 // home screen; tests choose which categories are open and go to the
 // selection screens the way the player does.
-class SelectFixture : public ::testing::Test {
+class SelectFixture : public StartedGameFixture {
 protected:
-    void SetUp() override {
-        harness = std::make_unique<GameHarness>();
-        std::string error;
-        ASSERT_TRUE(Engine::Settings::Instance().Load("", error)) << error;
-        harness->StartUp();
-        ASSERT_TRUE(harness->RunUntil([this] { return game().StartUpFinished(); }, 30));
-        ASSERT_TRUE(harness->RunUntil([this] { return harness->CurrentScene() == "HomeScene" && InputOn(); }, 5));
-    }
-    void TearDown() override {
-        Presets::Reset();
-        harness.reset();
-    }
-
-    GameManager& game() { return harness->Game(); }
-    GameData& record() { return game().StorageManager->GameData; }
     CategoryManager& categories() { return *game().CategoryManager; }
     LevelSelectScene& selection() { return *game().SceneManager->LevelSelectScene; }
-    bool InputOn() { return Engine::InputDispatcher::Instance().Enabled(); }
-    void Run(double seconds) { harness->Run(seconds); }
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10) { return harness->RunUntil(done, seconds); }
 
     // The visible categories of the content list, in list order.
     std::vector<CategoryData> Visible() const {
@@ -102,5 +85,4 @@ protected:
         return std::any_of(list.begin(), list.end(), [&](const CategoryData& c) { return c.Index == category.Index; });
     }
 
-    std::unique_ptr<GameHarness> harness;
 };

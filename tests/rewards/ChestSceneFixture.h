@@ -17,33 +17,17 @@
 #include "shell/GameManager.h"
 #include "shell/SceneManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/StartedGameFixture.h"
 
 // The whole game headless, started up to the home screen, from where a test
 // sends the player to a chest screen with a chosen star total, as the end of
 // a level does.
-class ChestSceneFixture : public ::testing::Test {
+class ChestSceneFixture : public StartedGameFixture {
 protected:
     // Long enough for any opening: frames, rising amounts, the last second
     // and the chests' move.
     static constexpr double OpeningSeconds = 3.5;
 
-    void SetUp() override {
-        harness = std::make_unique<GameHarness>();
-        std::string error;
-        ASSERT_TRUE(Engine::Settings::Instance().Load("", error)) << error;
-        harness->StartUp();
-        ASSERT_TRUE(harness->RunUntil([this] { return game().StartUpFinished(); }, 30));
-        ASSERT_TRUE(harness->RunUntil([this] { return harness->CurrentScene() == "HomeScene" && InputOn(); }, 5));
-    }
-    void TearDown() override {
-        Presets::Reset();
-        harness.reset();
-    }
-
-    GameManager& game() { return harness->Game(); }
-    GameData& record() { return game().StorageManager->GameData; }
-    bool InputOn() { return Engine::InputDispatcher::Instance().Enabled(); }
-    void Run(double seconds) { harness->Run(seconds); }
 
     // The record as the save file holds it now.
     GameData Saved() {
@@ -76,5 +60,4 @@ protected:
         return static_cast<int>(std::count(names.begin(), names.end(), event));
     }
 
-    std::unique_ptr<GameHarness> harness;
 };
