@@ -14,7 +14,6 @@ void GridLayout::Layout() {
     for (const auto& child : Children())
         if (child->ActiveSelf()) ++count;
     if (fitHeight) sizeDelta.y = HeightFor(count) - (anchorMax.y - anchorMin.y) * (Parent() ? Parent()->Size().y : 0);
-    const Vec2 size = Size();
     const int cols = std::max(1, columns);
     int index = 0;
     for (const auto& child : Children()) {
@@ -29,7 +28,6 @@ void GridLayout::Layout() {
                                    -paddingTop - row * (cellSize.y + spacing.y) - cellSize.y / 2};
         ++index;
     }
-    (void)size;
 }
 
 }  // namespace Engine

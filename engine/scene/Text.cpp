@@ -76,9 +76,6 @@ std::vector<Text::Line> Text::LayoutLines(void* fontHandle, float maxWidth) cons
             std::string word = run.text.substr(pos, end - pos);
             const float wordWidth = Measure(font, word);
             Line& line = lines.back();
-            const bool needsSpace = !line.runs.empty() && !line.runs.back().text.empty() &&
-                                    line.runs.back().text.back() == ' ';
-            (void)needsSpace;
             if (wrap && maxWidth > 0 && line.width > 0 && line.width + wordWidth > maxWidth) {
                 // Trim the trailing space of the full line and start a new one.
                 if (!line.runs.empty() && !line.runs.back().text.empty() && line.runs.back().text.back() == ' ') {
