@@ -28,9 +28,11 @@ Engine::Button* AddRow(Engine::Node& panel, const std::string& name, const std::
     text->shadowColor = Style::TextShadow;
     if (tick) {
         auto box = row->AddNew<Engine::Image>("TickBox");
+        box->SetSprite("Textures/UI/checkbox");
+        box->preserveAspect = true;
         box->sizeDelta = {84, 84};
         box->anchoredPosition = {280, 0};
-        box->color = {1, 1, 1, 0.9f};
+        if (!box->GetSprite()) box->color = {1, 1, 1, 0.9f};
         auto mark = Widgets::Picture(*box, "Tick", "Textures/UI/tick", {0, 0}, {76, 76});
         *tick = mark.get();
     }
@@ -38,11 +40,11 @@ Engine::Button* AddRow(Engine::Node& panel, const std::string& name, const std::
 }
 }  // namespace
 
-MenuDialog::MenuDialog() : CommonDialog("MenuDialog", {860, 820}) {
+MenuDialog::MenuDialog() : CommonDialog("MenuDialog", {860, 700}) {
     AddPanelTitle("Menu");
-    AddRow(*Content, "HomeRow", "Textures/UI/home", "Home", 150, [this] { OnHomeClick(); }, nullptr);
-    AddRow(*Content, "SoundRow", "Textures/UI/sound_on", "Sound", 0, [this] { OnSoundClick(); }, &SoundTick);
-    AddRow(*Content, "MusicRow", "Textures/UI/music_on", "Music", -150, [this] { OnMusicClick(); }, &MusicTick);
+    AddRow(*Content, "HomeRow", "Textures/UI/home", "Home", 110, [this] { OnHomeClick(); }, nullptr);
+    AddRow(*Content, "SoundRow", "Textures/UI/sound_on", "Sound", -40, [this] { OnSoundClick(); }, &SoundTick);
+    AddRow(*Content, "MusicRow", "Textures/UI/music_on", "Music", -190, [this] { OnMusicClick(); }, &MusicTick);
     AddCloseButton([this] {
         AudioManager::Instance().Play(AudioManager::Names::Button_Click, false);
         Hide();

@@ -6,9 +6,8 @@
 #include "shell/Widgets.h"
 
 PreloadScene::PreloadScene() : Transitionable("PreloadScene") {
-    AddBackground("Textures/bg/preload_bg");
-    auto logo = Widgets::Picture(*this, "Logo", "Textures/UI/logo", {0, 380}, {800, 300});
-    if (!logo->GetSprite()) AddTitle("Title", "Quorvix", 380);
+    // The loading background carries the game's logo.
+    if (!AddBackground("Textures/bg/preload_bg")->GetSprite()) AddTitle("Title", "Quorvix", 380);
     auto spinner = AddNew<Engine::Image>("Spinner");
     spinner->SetSprite("Textures/UI/reroll");
     spinner->preserveAspect = true;
