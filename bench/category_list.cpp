@@ -5,6 +5,8 @@
 // 2 ms. Run with --benchmark_repetitions=N for a median.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchDataFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -39,13 +41,8 @@ constexpr int QuestionsPerCategory = 40;
 class LargeCatalogue {
 public:
     LargeCatalogue() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvix-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
+        folder = MakeBenchDataFolder();
         std::string error;
-        Engine::DataFolder::Initialize(folder.string(), error);
-        Engine::Settings::Instance().Load("", error);
-        Engine::PreferenceStore::Shared().Open(folder / "preferences.sqlite3");
-        Debug::Active = false;
 
         std::filesystem::create_directories(folder / "icons");
         Engine::Bitmap icon{150, 150, std::vector<uint8_t>(150 * 150 * 4, 200)};

@@ -7,6 +7,8 @@
 // Run with --benchmark_repetitions=N for a median.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchDataFolder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -37,13 +39,8 @@ std::string QuestionId(int category, int question) {
 class LongGame {
 public:
     LongGame() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvix-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
+        folder = MakeBenchDataFolder();
         std::string error;
-        Engine::DataFolder::Initialize(folder.string(), error);
-        Engine::Settings::Instance().Load("", error);
-        Engine::PreferenceStore::Shared().Open(folder / "preferences.sqlite3");
-        Debug::Active = false;
 
         std::vector<CategoryData> categories;
         QuestionCache::Instance().Clear();
