@@ -7,7 +7,7 @@
 #include "foundation/save/StorageManager.h"
 #include "foundation/session/Session.h"
 #include "offers/AdvertManager.h"
-#include "rewards/BattlePassScrollScene.h"
+#include "pass/BattlePassScrollScene.h"
 #include "rewards/FreebieManager.h"
 #include "services/AdjustManager.h"
 #include "services/ConsentManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/input/InputDispatcher.h"
 #include "play/LevelSelectScene.h"
-#include "rewards/BattlePassScrollScene.h"
+#include "pass/BattlePassScrollScene.h"
 #include "rewards/DailyBonusScene.h"
 #include "shell/GameManager.h"
 #include "shell/SceneManager.h"

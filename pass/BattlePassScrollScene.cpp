@@ -1,4 +1,4 @@
-#include "rewards/BattlePassScrollScene.h"
+#include "pass/BattlePassScrollScene.h"
 
 #include "shell/GameManager.h"
 #include "shell/SceneManager.h"

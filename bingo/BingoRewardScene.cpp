@@ -1,4 +1,4 @@
-#include "rewards/BingoRewardScene.h"
+#include "bingo/BingoRewardScene.h"
 
 #include "shell/GameManager.h"
 #include "shell/Widgets.h"

@@ -1,4 +1,4 @@
-#include "rewards/EventScene.h"
+#include "events/EventScene.h"
 
 #include "shell/GameManager.h"
 #include "shell/Widgets.h"
