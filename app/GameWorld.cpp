@@ -37,6 +37,10 @@
 #include "shell/GameManager.h"
 #include "shell/MenuDialog.h"
 #include "shell/NoNetworkDialog.h"
+#include "native/CustomDebugDialog.h"
+#include "native/FeedbackDialog.h"
+#include "native/ValueAdDebugDialog.h"
+#include "foundation/log/Debug.h"
 #include "shell/SceneManager.h"
 #include "shell/scenes/HomeScene.h"
 #include "shell/scenes/PreloadScene.h"
@@ -99,6 +103,9 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     auto menu = DialogsLayer->AddNew<MenuDialog>();
     auto download = DialogsLayer->AddNew<DownloadCategoryDialog>(*downloads_);
     auto noNetwork = DialogsLayer->AddNew<NoNetworkDialog>();
+    auto feedback = DialogsLayer->AddNew<FeedbackDialog>();
+    auto valueDebug = DialogsLayer->AddNew<ValueAdDebugDialog>();
+    auto logPanel = DialogsLayer->AddNew<CustomDebugDialog>();
     DialogsLayer->AddNew<BusyDialog>();
     // Flying coins, gems and stars pass over everything, dialogs included.
     auto earnItems = root->AddNew<EarnItemManager>();
@@ -115,11 +122,18 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     g.FreebieManager = freebie_.get();
     g.MenuDialog = menu.get();
     g.NoNetworkDialog = noNetwork.get();
+    g.FeedbackDialog = feedback.get();
+    g.ValueAdDebugDialog = valueDebug.get();
+    g.CustomDebugDialog = logPanel.get();
+    FeedbackDialog::ApplyStoredDebugMode();
+    // The testers' log panel hears every line the game logs.
+    Debug::Listener = [panel = logPanel.get()](const std::string& line) { panel->AddLog(line); };
     g.TopBarPanel = topBar.get();
     g.EarnItemManager = earnItems.get();
     g.EventSystem = &Engine::InputDispatcher::Instance();
 }
 
 GameWorld::~GameWorld() {
+    Debug::Listener = nullptr;
     if (root_) root_->RemoveAllChildren();
 }

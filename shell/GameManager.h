@@ -30,6 +30,7 @@ class CustomDebugDialog;
 class DownloadCategoryDialog;
 class NoNetworkDialog;
 class FeedbackDialog;
+class ValueAdDebugDialog;
 class TopBarPanel;
 class Transitionable;
 class CategoryData;
@@ -66,6 +67,7 @@ public:
     ::DownloadCategoryDialog* DownloadCategoryDialog = nullptr;
     ::NoNetworkDialog* NoNetworkDialog = nullptr;
     ::FeedbackDialog* FeedbackDialog = nullptr;
+    ::ValueAdDebugDialog* ValueAdDebugDialog = nullptr;
     ::TopBarPanel* TopBarPanel = nullptr;
     Engine::InputDispatcher* EventSystem = nullptr;
     GameType CurrentGameType = GameType::DEFAULT;
@@ -103,6 +105,12 @@ public:
     void RankUpdateCheck(std::function<void()> callback);
     void DailyBonusCheck(std::function<void()> callback);
     bool HasInternet() const;
+
+    // Support and the testers' tools: the help dialog, the log panel (on or
+    // off) and the value dialog.
+    void ShowFeedback();
+    void ToggleDebugLog();
+    void ShowValueDebug();
 
     // Input blocking: the touch-input dispatcher off or on again.
     void BlockInput();

@@ -40,11 +40,12 @@ Engine::Button* AddRow(Engine::Node& panel, const std::string& name, const std::
 }
 }  // namespace
 
-MenuDialog::MenuDialog() : CommonDialog("MenuDialog", {860, 700}) {
+MenuDialog::MenuDialog() : CommonDialog("MenuDialog", {860, 850}) {
     AddPanelTitle("Menu");
-    AddRow(*Content, "HomeRow", "Textures/UI/home", "Home", 110, [this] { OnHomeClick(); }, nullptr);
-    AddRow(*Content, "SoundRow", "Textures/UI/sound_on", "Sound", -40, [this] { OnSoundClick(); }, &SoundTick);
-    AddRow(*Content, "MusicRow", "Textures/UI/music_on", "Music", -190, [this] { OnMusicClick(); }, &MusicTick);
+    AddRow(*Content, "HomeRow", "Textures/UI/home", "Home", 185, [this] { OnHomeClick(); }, nullptr);
+    AddRow(*Content, "SoundRow", "Textures/UI/sound_on", "Sound", 35, [this] { OnSoundClick(); }, &SoundTick);
+    AddRow(*Content, "MusicRow", "Textures/UI/music_on", "Music", -115, [this] { OnMusicClick(); }, &MusicTick);
+    AddRow(*Content, "SupportRow", "Textures/UI/support", "Support", -265, [this] { OnSupportClick(); }, nullptr);
     AddCloseButton([this] {
         AudioManager::Instance().Play(AudioManager::Names::Button_Click, false);
         Hide();
@@ -84,4 +85,10 @@ void MenuDialog::OnMusicClick() {
     else audio.Pause(AudioManager::Names::BG_Sound);
     audio.Play(on ? AudioManager::Names::Button_Click1 : AudioManager::Names::Button_Click2, false);
     MusicTick->SetActive(on);
+}
+
+void MenuDialog::OnSupportClick() {
+    AudioManager::Instance().Play(AudioManager::Names::Button_Click, false);
+    Hide();
+    GameManager::Instance()->ShowFeedback();
 }

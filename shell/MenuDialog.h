@@ -1,7 +1,7 @@
 #pragma once
 #include "shell/CommonDialog.h"
 
-// The in-game menu: back home and the sound and music switches. Opening it takes the focus from the current scene; closing it
+// The in-game menu: back home, the sound and music switches and support. Opening it takes the focus from the current scene; closing it
 // gives it back.
 class MenuDialog : public CommonDialog {
 public:
@@ -12,6 +12,7 @@ public:
     void OnHomeClick();
     void OnSoundClick();
     void OnMusicClick();
+    void OnSupportClick();
 
     Engine::Node* SoundTick = nullptr;
     Engine::Node* MusicTick = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // The game's own log wrapper: passes messages to the engine's log while
@@ -7,6 +8,8 @@
 class Debug {
 public:
     static inline bool Active = true;
+    // Told every line written while logging is on (the in-game log panel listens).
+    static inline std::function<void(const std::string&)> Listener;
 
     static void Log(const std::string& msg);
     static void Log(const std::string& msg, const std::string& context);
@@ -16,5 +19,6 @@ public:
     static void LogError(const std::string& message, const std::string& context);
 
 private:
+    static void Tell(const std::string& line);
     static std::string WithContext(const std::string& message, const std::string& context);
 };

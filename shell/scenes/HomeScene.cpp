@@ -58,9 +58,11 @@ HomeScene::HomeScene() : Transitionable("HomeScene") {
     TestChangeDateButton = Widgets::LabelButton(*this, "TestChangeDateButton", "Date", {-360, -860}, {300, 100},
                                                 "Textures/UI/button_secondary").get();
     TestLogButton = Widgets::LabelButton(*this, "TestLogButton", "Log", {0, -860}, {300, 100},
-                                         "Textures/UI/button_secondary").get();
+                                         "Textures/UI/button_secondary",
+                                         [] { GameManager::Instance()->ToggleDebugLog(); }).get();
     DebugValueAddButton = Widgets::LabelButton(*this, "DebugValueAddButton", "+Values", {360, -860}, {300, 100},
-                                               "Textures/UI/button_secondary").get();
+                                               "Textures/UI/button_secondary",
+                                               [] { GameManager::Instance()->ShowValueDebug(); }).get();
 }
 
 void HomeScene::OnEnable() {

@@ -130,6 +130,14 @@ def g_video(s, c, dx, dy):
         s.path(round_poly_d(pts, 2), fill=P.PINK)
 
 
+def g_support(s, c, dx, dy):
+    # a letter: the envelope and its flap
+    s.path(rrect_d(CX - 26 + dx, CY - 18 + dy, 52, 36, 6), fill="none",
+           stroke=c, stroke_width=8)
+    _line(s, [(CX - 22, CY - 12), (CX, CY + 4), (CX + 22, CY - 12)], c, 8,
+          dx, dy)
+
+
 # --------------------------------------------------------------------------
 # round control buttons
 
@@ -146,6 +154,7 @@ ROUND = {
     "reroll": (P.AQUA, g_reroll),
     "video": (P.PINK, g_video),
     "back": (P.VIOLET, g_back),
+    "support": (P.SKY, g_support),
 }
 
 
