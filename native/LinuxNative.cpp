@@ -2,13 +2,13 @@
 
 #include "engine/files/Settings.h"
 #include "foundation/log/Debug.h"
-#include "native/DesktopPlatform.h"
+#include "engine/system/DesktopPlatform.h"
 #include "native/MailtoLink.h"
-#include "native/SystemBrowser.h"
+#include "engine/system/SystemBrowser.h"
 
 void LinuxNative::ShowWebView(const std::string& url, int, int, int, int) {
     // A desktop browser has its own window: margins do not apply.
-    SystemBrowser::Open(url);
+    Engine::SystemBrowser::Open(url);
 }
 
 void LinuxNative::HideWebView() {
@@ -16,18 +16,18 @@ void LinuxNative::HideWebView() {
 }
 
 void LinuxNative::ShowSimpleAlert(const std::string& title, const std::string& message) {
-    DesktopPlatform::Current().showMessage(title, message);
+    Engine::DesktopPlatform::Current().showMessage(title, message);
 }
 
 void LinuxNative::Share(const std::string& title, const std::string& link) {
-    DesktopPlatform::Current().setClipboard(link);
-    DesktopPlatform::Current().showMessage(title, "The link was copied to the clipboard:\n" + link);
+    Engine::DesktopPlatform::Current().setClipboard(link);
+    Engine::DesktopPlatform::Current().showMessage(title, "The link was copied to the clipboard:\n" + link);
 }
 
 void LinuxNative::SendHelpMail(const std::string& subject, const std::string& msg) {
     const std::string recipient = Engine::Settings::Instance().Text("SupportMail");
     if (recipient.empty()) Debug::LogWarning("No SupportMail setting: the help mail opens without a recipient");
-    if (!DesktopPlatform::Current().openAddress(MailtoLink::Make(recipient, subject, msg)))
-        DesktopPlatform::Current().showMessage("Support", "No mail program could be opened. Write to us at " +
+    if (!Engine::DesktopPlatform::Current().openAddress(MailtoLink::Make(recipient, subject, msg)))
+        Engine::DesktopPlatform::Current().showMessage("Support", "No mail program could be opened. Write to us at " +
                                                               (recipient.empty() ? std::string("our support address") : recipient) + ".");
 }

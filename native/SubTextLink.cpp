@@ -4,7 +4,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Text.h"
 #include "foundation/log/Debug.h"
-#include "native/SystemBrowser.h"
+#include "engine/system/SystemBrowser.h"
 #include "shell/Style.h"
 
 SubTextLink::SubTextLink(std::string name, std::vector<Piece> pieces, float fontSize)
@@ -52,7 +52,7 @@ std::string SubTextLink::TapAt(Engine::Vec2 canvasPoint) {
         Debug::Log("URL clicked: linkInfo[" + std::to_string(linkIndex) + "].id=" + pieces_[i].id +
                    "   ==>   url=" + address);
         if (address.empty()) return "";
-        return SystemBrowser::Open(address) ? address : "";
+        return Engine::SystemBrowser::Open(address) ? address : "";
     }
     return "";
 }

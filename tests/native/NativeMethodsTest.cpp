@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/files/Settings.h"
-#include "native/DesktopPlatform.h"
+#include "engine/system/DesktopPlatform.h"
 #include "native/LinuxNative.h"
 #include "native/MailtoLink.h"
 #include "native/NativeBridge.h"
-#include "native/SystemBrowser.h"
+#include "engine/system/SystemBrowser.h"
 
 namespace {
 // Records what the desktop methods ask of the system instead of opening anything.
@@ -25,11 +25,11 @@ protected:
             opened.push_back(address);
             return openSucceeds;
         };
-        DesktopPlatform::Override(&platform);
+        Engine::DesktopPlatform::Override(&platform);
     }
-    void TearDown() override { DesktopPlatform::Override(nullptr); }
+    void TearDown() override { Engine::DesktopPlatform::Override(nullptr); }
 
-    DesktopPlatform platform;
+    Engine::DesktopPlatform platform;
     std::vector<std::string> alerts;
     std::vector<std::string> opened;
     std::string clipboard;
@@ -57,7 +57,7 @@ TEST(SystemBrowserTest, OpensOnlyWebAddresses) {
         {"https://quorvix.game/\nx", false},
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(SystemBrowser::IsWebAddress(c.address), c.web) << c.address;
+    for (const auto& c : cases) EXPECT_EQ(Engine::SystemBrowser::IsWebAddress(c.address), c.web) << c.address;
 }
 
 // Blanks, line ends and the characters that would start another header or

@@ -16,7 +16,7 @@
 #include "foundation/session/Constants.h"
 #include "native/ClickCount.h"
 #include "native/CustomDebugDialog.h"
-#include "native/DesktopPlatform.h"
+#include "engine/system/DesktopPlatform.h"
 #include "native/FeedbackDialog.h"
 #include "native/NativeBridge.h"
 #include "native/SubTextLink.h"
@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override {
         NativeBridge::Replace(nullptr);
-        DesktopPlatform::Override(nullptr);
+        Engine::DesktopPlatform::Override(nullptr);
         GamePreset::Instance() = savedPreset;
         StartedGameFixture::TearDown();
     }
@@ -198,12 +198,12 @@ TEST_F(SupportToolsTest, ValueDialogAddsWholeNumbersOnly) {
 TEST_F(SupportToolsTest, LegalLinksOpenTheirPages) {
     Engine::Settings::Instance().Set("WebSiteHost", "https://quorvix.game");
     std::vector<std::string> opened;
-    DesktopPlatform recorder;
+    Engine::DesktopPlatform recorder;
     recorder.openAddress = [&](const std::string& address) {
         opened.push_back(address);
         return true;
     };
-    DesktopPlatform::Override(&recorder);
+    Engine::DesktopPlatform::Override(&recorder);
     feedback().ShowAnim();
     Run(1.1);
     auto* links = feedback().Links;

@@ -2,7 +2,9 @@
 #include <functional>
 #include <string>
 
-// The few desktop services the native methods use: a message box, the
+namespace Engine {
+
+// The few desktop services the game uses beyond its window: a message box, the
 // clipboard and the system's opener for addresses. The game's run sets them
 // up for its window (SDL); a headless run only logs what it would do; tests
 // put recorders in their place.
@@ -22,3 +24,5 @@ struct DesktopPlatform {
     // Logging ones (headless runs).
     static DesktopPlatform Logging();
 };
+
+}  // namespace Engine

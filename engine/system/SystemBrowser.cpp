@@ -1,10 +1,12 @@
-#include "native/SystemBrowser.h"
+#include "engine/system/SystemBrowser.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "foundation/log/Debug.h"
-#include "native/DesktopPlatform.h"
+#include "engine/core/Log.h"
+#include "engine/system/DesktopPlatform.h"
+
+namespace Engine {
 
 bool SystemBrowser::IsWebAddress(const std::string& address) {
     const auto colon = address.find("://");
@@ -23,8 +25,10 @@ bool SystemBrowser::IsWebAddress(const std::string& address) {
 
 bool SystemBrowser::Open(const std::string& address) {
     if (!IsWebAddress(address)) {
-        Debug::LogWarning("Refused to open an address that is not an http or https page: " + address);
+        Log::Warning("Refused to open an address that is not an http or https page: " + address);
         return false;
     }
     return DesktopPlatform::Current().openAddress(address);
 }
+
+}  // namespace Engine
