@@ -38,6 +38,7 @@
 #include "shell/MenuDialog.h"
 #include "shell/NoNetworkDialog.h"
 #include "native/CustomDebugDialog.h"
+#include "offers/FalconManager.h"
 #include "native/FeedbackDialog.h"
 #include "native/ValueAdDebugDialog.h"
 #include "foundation/log/Debug.h"
@@ -107,6 +108,8 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     auto valueDebug = DialogsLayer->AddNew<ValueAdDebugDialog>();
     auto logPanel = DialogsLayer->AddNew<CustomDebugDialog>();
     DialogsLayer->AddNew<BusyDialog>();
+    // Web pages of the ad placements lie over the screens and dialogs.
+    root->AddNew<FalconManager>();
     // Flying coins, gems and stars pass over everything, dialogs included.
     auto earnItems = root->AddNew<EarnItemManager>();
 

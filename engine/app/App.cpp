@@ -130,6 +130,8 @@ int App::Run() {
     return exitCode_;
 }
 
+SDL_Window* App::Window() const { return renderer_ && !options_.headless ? renderer_->Window() : nullptr; }
+
 void App::Quit(int exitCode) {
     if (quitting_) return;
     quitting_ = true;

@@ -6,6 +6,8 @@
 
 #include "engine/core/Color.h"
 
+struct SDL_Window;
+
 namespace Engine {
 
 class Node;
@@ -37,6 +39,8 @@ public:
     // The canvas root: 1080 × 1920, origin at the centre.
     const std::shared_ptr<Node>& Root() const { return root_; }
     Renderer& GetRenderer() { return *renderer_; }
+    // The window, or nullptr when the app has none (headless or not open).
+    SDL_Window* Window() const;
     bool Headless() const { return options_.headless; }
 
     // Systems run every frame in registration order, before the scene update.
