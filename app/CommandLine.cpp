@@ -40,6 +40,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
             out.offline = true;
         } else if (arg == "--verbose") {
             out.verbose = true;
+        } else if (arg == "--full-redraw") {
+            out.fullRedraw = true;
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir)) return false;
         } else if (arg == "--settings") {
@@ -105,5 +107,6 @@ std::string CommandLine::Usage() {
            "  --autoplay N          play N levels by itself (with --headless and --seed) and\n"
            "                        check the game's rules; non-zero exit naming a broken rule\n"
            "  --verbose             print information lines of the log too\n"
+           "  --full-redraw         draw every frame whole (the window normally shows only changes)\n"
            "  --help                print this text\n";
 }

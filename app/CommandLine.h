@@ -12,6 +12,7 @@ struct CommandLine {
     bool headless = false;
     bool offline = false;
     bool verbose = false;
+    bool fullRedraw = false;
     std::optional<unsigned long long> seed;
     std::string now;  // ISO-8601, fixed UTC start
     std::string scriptFile;

@@ -69,6 +69,7 @@ int GameApp::Main(int argc, char** argv) {
     appOptions.headless = options.headless;
     appOptions.fixedStep = options.headless ? 1.0 / 60.0 : 0.0;
     appOptions.frameRate = preset.TargetFrameRate > 0 ? preset.TargetFrameRate : 60;
+    appOptions.fullRedraw = options.fullRedraw;
     auto& app = Engine::App::Instance();
     if (!app.Open(appOptions, error)) {
         app.Close();

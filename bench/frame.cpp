@@ -10,6 +10,7 @@
 
 #include "app/GameWorld.h"
 #include "engine/app/App.h"
+#include "engine/render/Renderer.h"
 #include "engine/files/DataFolder.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeTweens.h"
@@ -64,10 +65,30 @@ static void HeadlessFrameWithFortyTweens(benchmark::State& state) {
 }
 BENCHMARK(HeadlessFrameWithFortyTweens)->Unit(benchmark::kMicrosecond);
 
+// One whole home frame: recording its draw calls and drawing all of them.
 static void DrawnHomeFrame(benchmark::State& state) {
     World world;
-    for (auto _ : state) Engine::App::Instance().Draw();
+    auto& renderer = Engine::App::Instance().GetRenderer();
+    for (auto _ : state) {
+        Engine::App::Instance().Draw();
+        renderer.Invalidate();
+        renderer.EndFrame();
+    }
 }
 BENCHMARK(DrawnHomeFrame)->Unit(benchmark::kMillisecond);
+
+// The decision for a frame that changed nothing: record and compare, draw nothing.
+static void UnchangedHomeFrame(benchmark::State& state) {
+    World world;
+    auto& renderer = Engine::App::Instance().GetRenderer();
+    renderer.SetFullRedraw(false);
+    Engine::App::Instance().Draw();
+    renderer.EndFrame();
+    for (auto _ : state) {
+        Engine::App::Instance().Draw();
+        benchmark::DoNotOptimize(renderer.EndFrame());
+    }
+}
+BENCHMARK(UnchangedHomeFrame)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,9 +1,14 @@
 #include "shell/SceneManager.h"
 
 #include <array>
+#include <cstdio>
 
 #include "economy/Badge.h"
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "play/CategorySelectScene.h"
@@ -88,6 +93,17 @@ void SceneManager::TransitionFromTo(const TransParam& fromScene, const TransPara
     EnterAndMakeCurrent(toScene);
 }
 
+// Says in the verbose log what the pictures hold when a scene arrives, so
+// memory use can be followed screen by screen.
+void SceneManager::LogPictureMemory(Transitionable* scene) {
+    if (!Engine::Log::Verbose() || !scene) return;
+    char line[160];
+    std::snprintf(line, sizeof line, "Scene %s: textures %.1f MB, decoded pictures %.1f MB", scene->Name().c_str(),
+                  Engine::App::Instance().GetRenderer().TextureBytes() / 1048576.0,
+                  Engine::Sprite::DecodedBytes() / 1048576.0);
+    Engine::Log::Info(line);
+}
+
 void SceneManager::EnterAndMakeCurrent(const TransParam& toScene) {
     TransParam copy = toScene;
     auto callerComplete = toScene.OnCompleteCallback;
@@ -95,6 +111,7 @@ void SceneManager::EnterAndMakeCurrent(const TransParam& toScene) {
     copy.OnCompleteCallback = [this, callerComplete, target] {
         if (callerComplete) callerComplete();
         CurrentActiveScene = target;
+        LogPictureMemory(target);
     };
     Transition(copy, true);
 }

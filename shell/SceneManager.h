@@ -53,6 +53,7 @@ public:
     Transitionable* const* AllScenesFromHome(int& count) const;
 
 private:
+    void LogPictureMemory(Transitionable* scene);
     // Slides a copy of `toScene` in; when it has ended, after the caller's
     // own completion, its scene becomes current.
     void EnterAndMakeCurrent(const TransParam& toScene);

@@ -29,6 +29,9 @@ bool App::Open(const AppOptions& options, std::string& error) {
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->Open(options.headless, options.windowWidth, options.windowHeight, options.title, error))
         return false;
+    renderer_->SetFullRedraw(options.fullRedraw);
+    hidden_ = false;
+    framesShown_ = 0;
     root_ = std::make_shared<Node>("Canvas");
     root_->sizeDelta = {static_cast<float>(Renderer::CanvasWidth), static_cast<float>(Renderer::CanvasHeight)};
     InputDispatcher::Instance().SetRoot(root_);
@@ -60,6 +63,22 @@ void App::PollEvents() {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: Quit(0); break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_HIDDEN:
+                    case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        hidden_ = false;
+                        renderer_->Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_->Invalidate(); break;
+                    default: break;
+                }
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
                     input.PointerDown(renderer_->WindowToCanvas(event.button.x, event.button.y));
@@ -103,9 +122,12 @@ void App::Step() {
     }
     root_->UpdateTree(dt);
     root_->LayoutTree();
-    if (!options_.headless) {
+    // A hidden window draws nothing; a shown one draws and shows only what changed.
+    if (!options_.headless && !hidden_) {
         Draw();
-        renderer_->Present();
+        const Rect changed = renderer_->EndFrame();
+        renderer_->Present(changed);
+        if (changed.width > 0 && changed.height > 0) ++framesShown_;
     }
 }
 

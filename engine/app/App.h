@@ -22,6 +22,8 @@ struct AppOptions {
     // Virtual seconds per frame; 0 = real time (a window's default).
     double fixedStep = 0;
     int frameRate = 60;
+    // Draw and show every frame whole instead of only what changed.
+    bool fullRedraw = false;
 };
 
 // The program's frame loop. Each frame it reads the pointer, starts the
@@ -52,6 +54,9 @@ public:
     void Step();
     void Quit(int exitCode);
     bool Quitting() const { return quitting_; }
+    // Frames that changed the window since it opened (a frame that changed nothing is not shown).
+    unsigned long long FramesShown() const { return framesShown_; }
+    bool WindowHidden() const { return hidden_; }
 
     // Draws the canvas now and writes it as PNG.
     bool Screenshot(const std::string& path, std::string& error);
@@ -71,6 +76,8 @@ private:
     int exitCode_ = 0;
     unsigned long long lastCounter_ = 0;
     bool opened_ = false;
+    bool hidden_ = false;
+    unsigned long long framesShown_ = 0;
 };
 
 }  // namespace Engine

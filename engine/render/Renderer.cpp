@@ -5,21 +5,80 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/render/Sprite.h"
 
 namespace Engine {
 
 namespace {
+constexpr float W = Renderer::CanvasWidth;
+constexpr float H = Renderer::CanvasHeight;
+
 SDL_Vertex ToSdl(const DrawVertex& v) {
     SDL_Vertex out;
-    out.position.x = v.position.x + Renderer::CanvasWidth * 0.5f;
-    out.position.y = Renderer::CanvasHeight * 0.5f - v.position.y;
+    out.position.x = v.position.x + W * 0.5f;
+    out.position.y = H * 0.5f - v.position.y;
     out.tex_coord.x = v.uv.x;
     out.tex_coord.y = v.uv.y;
     auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
     out.color = {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
     return out;
+}
+
+bool IsEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The smallest rectangle of whole pixels around `r`, inside the canvas.
+Rect WholePixels(const Rect& r) {
+    const float x0 = std::floor(r.x), y0 = std::floor(r.y);
+    const float x1 = std::ceil(r.x + r.width), y1 = std::ceil(r.y + r.height);
+    return Intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, W, H});
+}
+
+SDL_Rect ToSdlRect(const Rect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+}
+
+// A 64-bit hash over raw bytes (FNV-1a with a final mix): cheap, and any
+// change of position, colour or texture changes it.
+struct Hasher {
+    uint64_t value = 1469598103934665603ull;
+    void Add(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+    template <typename T>
+    void Add(const T& v) {
+        Add(&v, sizeof v);
+    }
+    uint64_t Done() const {
+        uint64_t h = value;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        return h;
+    }
+};
+
+// Whether six vertices are one axis-aligned quad in the order pictures use
+// (bottom-left, bottom-right, top-right, bottom-left, top-right, top-left),
+// all of one colour; such quads are drawn with the renderer's fast copy.
+bool IsAxisAlignedQuad(const DrawVertex* v) {
+    const DrawVertex &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
+    if (!(v[3].position == bl.position && v[4].position == tr.position)) return false;
+    if (bl.position.y != br.position.y || tl.position.y != tr.position.y) return false;
+    if (bl.position.x != tl.position.x || br.position.x != tr.position.x) return false;
+    if (br.position.x <= bl.position.x || tl.position.y <= bl.position.y) return false;
+    for (int i = 1; i < 6; ++i)
+        if (!(v[i].color == bl.color)) return false;
+    return bl.uv.x == tl.uv.x && br.uv.x == tr.uv.x && bl.uv.y == br.uv.y && tl.uv.y == tr.uv.y;
 }
 }  // namespace
 
@@ -27,14 +86,10 @@ Renderer::~Renderer() { Close(); }
 
 bool Renderer::Open(bool headless, int windowWidth, int windowHeight, const std::string& title, std::string& error) {
     headless_ = headless;
-    if (headless) {
-        headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, CanvasWidth, CanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!headlessSurface_) {
-            error = std::string("cannot make the off-screen canvas: ") + SDL_GetError();
-            return false;
-        }
-        renderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
-    } else {
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    if (!headless) {
+        // The window shows our own pixels: no GPU renderer behind it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("cannot open the display: ") + SDL_GetError();
             return false;
@@ -45,74 +100,210 @@ bool Renderer::Open(bool headless, int windowWidth, int windowHeight, const std:
             error = std::string("cannot open the window: ") + SDL_GetError();
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                        SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        SDL_Surface* shown = SDL_GetWindowSurface(window_);
+        if (!shown) {
+            error = std::string("cannot draw into the window: ") + SDL_GetError();
+            return false;
+        }
+        // The canvas shares the window's pixel layout, so showing it is a plain scaled copy.
+        if (SDL_BITSPERPIXEL(shown->format->format) == 32) format = shown->format->format;
     }
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, CanvasWidth, CanvasHeight, 32, format);
+    if (!canvas_) {
+        error = std::string("cannot make the canvas: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(canvas_);
     if (!renderer_) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, CanvasWidth, CanvasHeight);
-    if (!canvas_) {
-        error = std::string("cannot make the canvas texture: ") + SDL_GetError();
-        return false;
-    }
+    invalidated_ = true;
     return true;
 }
 
 void Renderer::Close() {
     for (auto& [key, cached] : textCache_) SDL_DestroyTexture(cached.texture);
     textCache_.clear();
+    textIds_.clear();
+    frame_.Clear();
+    previousFrame_.Clear();
     Sprite::ReleaseAllTextures();
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    canvas_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
+    if (canvas_) SDL_FreeSurface(canvas_);
+    canvas_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
-    if (headlessSurface_) SDL_FreeSurface(headlessSurface_);
-    headlessSurface_ = nullptr;
 }
 
 void Renderer::BeginFrame(Color clear) {
-    ++frame_;
-    SDL_SetRenderTarget(renderer_, canvas_);
+    clear_ = clear;
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f); };
-    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
-    SDL_RenderClear(renderer_);
-    // Drop text pictures unused for a while so the cache does not grow without end.
-    if (frame_ % 120 == 0) {
-        for (auto it = textCache_.begin(); it != textCache_.end();) {
-            if (frame_ - it->second.lastUse > 240) {
-                SDL_DestroyTexture(it->second.texture);
-                it = textCache_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
+    frame_.Clear();
+    frameOpen_ = true;
 }
 
-void Renderer::Present() {
-    if (headless_) {
-        SDL_RenderPresent(renderer_);
+void Renderer::Record(DrawCommand command) {
+    // Bounds: the vertices' box on the canvas (top-left origin), one pixel
+    // wider for smoothing, cut by the clip.
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& v : command.vertices) {
+        const float x = v.position.x + W * 0.5f, y = H * 0.5f - v.position.y;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    Rect bounds{x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+    if (!clips_.empty()) {
+        const Rect& c = clips_.back();
+        command.clipped = true;
+        command.clip = {static_cast<float>(static_cast<int>(c.x + W * 0.5f)),
+                        static_cast<float>(static_cast<int>(H * 0.5f - (c.y + c.height))),
+                        static_cast<float>(static_cast<int>(c.width)), static_cast<float>(static_cast<int>(c.height))};
+        bounds = Intersect(bounds, command.clip);
+    }
+    command.bounds = IsEmpty(bounds) ? Rect{} : WholePixels(bounds);
+    if (IsEmpty(command.bounds)) return;  // nothing of it shows
+    Hasher hash;
+    hash.Add(command.kind);
+    hash.Add(command.sprite ? command.sprite->Id() : 0);
+    if (command.texture) {
+        const auto id = textIds_.find(command.texture);
+        hash.Add(id == textIds_.end() ? reinterpret_cast<uintptr_t>(command.texture) : id->second);
+    }
+    hash.Add(command.clipped);
+    if (command.clipped) hash.Add(command.clip);
+    hash.Add(command.vertices.data(), command.vertices.size() * sizeof(DrawVertex));
+    command.hash = hash.Done();
+    if (command.sprite) command.sprite->MarkDrawn(frameCount_);
+    frame_.Add(std::move(command));
+}
+
+void Renderer::DrawTriangles(const std::vector<DrawVertex>& vertices, Sprite* sprite) {
+    if (vertices.empty()) return;
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Triangles;
+    command.sprite = sprite;
+    command.vertices = vertices;
+    Record(std::move(command));
+}
+
+void Renderer::DrawTextureQuad(SDL_Texture* texture, const DrawVertex corners[4]) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::TextureQuad;
+    command.texture = texture;
+    command.vertices.assign(corners, corners + 4);
+    Record(std::move(command));
+}
+
+Rect Renderer::EndFrame() {
+    frameOpen_ = false;
+    const bool whole = fullRedraw_ || invalidated_;
+    const Rect area = whole ? Rect{0, 0, W, H} : WholePixels(frame_.DamageSince(previousFrame_));
+    lastWasWhole_ = whole;
+    invalidated_ = false;
+    if (!IsEmpty(area)) DrawArea(area);
+    std::swap(previousFrame_, frame_);
+    frame_.Clear();
+    if (++frameCount_ % 120 == 0) ReleaseUnusedPictures();
+    return area;
+}
+
+void Renderer::DrawArea(const Rect& area) {
+    const SDL_Rect clip = ToSdlRect(area);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f); };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(clear_.r), channel(clear_.g), channel(clear_.b), 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    for (const auto& command : frame_.Commands()) {
+        if (IsEmpty(Intersect(command.bounds, area))) continue;
+        Replay(command, area);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::Replay(const DrawCommand& command, const Rect& area) {
+    const SDL_Rect clip = ToSdlRect(command.clipped ? Intersect(command.clip, area) : area);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (command.kind == DrawCommand::Kind::Triangles) {
+        ReplayTriangles(command);
         return;
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const float scale = std::min(outW / static_cast<float>(CanvasWidth), outH / static_cast<float>(CanvasHeight));
-    SDL_Rect dest{static_cast<int>((outW - CanvasWidth * scale) / 2), static_cast<int>((outH - CanvasHeight * scale) / 2),
-                  static_cast<int>(CanvasWidth * scale), static_cast<int>(CanvasHeight * scale)};
-    SDL_RenderCopy(renderer_, canvas_, nullptr, &dest);
-    SDL_RenderPresent(renderer_);
+    const DrawVertex* corners = command.vertices.data();
+    // Corners come as top-left, top-right, bottom-right, bottom-left.
+    const DrawVertex asQuad[6] = {corners[3], corners[2], corners[1], corners[3], corners[1], corners[0]};
+    if (IsAxisAlignedQuad(asQuad)) {
+        DrawQuadFast(command.texture, nullptr, asQuad);
+        return;
+    }
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = ToSdl(corners[i]);
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, command.texture, v, 4, indices, 6);
+}
+
+void Renderer::ReplayTriangles(const DrawCommand& command) {
+    const auto& vertices = command.vertices;
+    if (vertices.size() % 6 == 0) {
+        bool allQuads = true;
+        for (size_t i = 0; i < vertices.size() && allQuads; i += 6) allQuads = IsAxisAlignedQuad(&vertices[i]);
+        if (allQuads) {
+            SDL_Texture* texture = TextureOf(command.sprite);
+            for (size_t i = 0; i < vertices.size(); i += 6) DrawQuadFast(texture, command.sprite, &vertices[i]);
+            return;
+        }
+    }
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    for (const auto& v : vertices) out.push_back(ToSdl(v));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, TextureOf(command.sprite), out.data(), static_cast<int>(out.size()), nullptr, 0);
+}
+
+void Renderer::Letterbox(int windowWidth, int windowHeight, float& scale, float& left, float& top) const {
+    scale = std::min(windowWidth / W, windowHeight / H);
+    left = (windowWidth - W * scale) / 2;
+    top = (windowHeight - H * scale) / 2;
+}
+
+void Renderer::Present(const Rect& area) {
+    if (headless_ || !window_ || IsEmpty(area)) return;
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return;
+    float scale = 1, left = 0, top = 0;
+    Letterbox(shown->w, shown->h, scale, left, top);
+    const bool whole = lastWasWhole_ || invalidated_ || (area.width >= W && area.height >= H);
+    SDL_Rect source, target;
+    if (whole) {
+        SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+        source = {0, 0, CanvasWidth, CanvasHeight};
+        target = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(W * scale), static_cast<int>(H * scale)};
+    } else {
+        // Whole window pixels around the changed area, one more on each side
+        // for the smoothing, and the canvas part that lands on them.
+        const int wx0 = std::max(static_cast<int>(std::floor(left + area.x * scale)) - 1, static_cast<int>(left));
+        const int wy0 = std::max(static_cast<int>(std::floor(top + area.y * scale)) - 1, static_cast<int>(top));
+        const int wx1 = std::min(static_cast<int>(std::ceil(left + (area.x + area.width) * scale)) + 1,
+                                 static_cast<int>(left + W * scale));
+        const int wy1 = std::min(static_cast<int>(std::ceil(top + (area.y + area.height) * scale)) + 1,
+                                 static_cast<int>(top + H * scale));
+        if (wx1 <= wx0 || wy1 <= wy0) return;
+        const int sx0 = std::max(0, static_cast<int>(std::floor((wx0 - left) / scale)));
+        const int sy0 = std::max(0, static_cast<int>(std::floor((wy0 - top) / scale)));
+        const int sx1 = std::min(CanvasWidth, static_cast<int>(std::ceil((wx1 - left) / scale)));
+        const int sy1 = std::min(CanvasHeight, static_cast<int>(std::ceil((wy1 - top) / scale)));
+        source = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+        target = {static_cast<int>(std::lround(left + sx0 * scale)), static_cast<int>(std::lround(top + sy0 * scale)),
+                  static_cast<int>(std::lround((sx1 - sx0) * scale)), static_cast<int>(std::lround((sy1 - sy0) * scale))};
+        if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) return;
+    }
+    if (SDL_SoftStretchLinear(canvas_, &source, shown, &target) != 0) SDL_BlitScaled(canvas_, &source, shown, &target);
+    if (whole) SDL_UpdateWindowSurface(window_);
+    else SDL_UpdateWindowSurfaceRects(window_, &target, 1);
 }
 
 SDL_Texture* Renderer::TextureOf(Sprite* sprite) {
@@ -124,45 +315,30 @@ SDL_Texture* Renderer::TextureOf(Sprite* sprite) {
     SDL_UpdateTexture(texture, nullptr, sprite->Pixels().data(), sprite->Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     sprite->SetTexture(texture);
+    // A picture read from a file keeps only its texture; the file is read again if needed.
+    sprite->DropDecodedPixels();
     return texture;
 }
 
-// Whether six vertices are one axis-aligned quad in the order pictures use
-// (bottom-left, bottom-right, top-right, bottom-left, top-right, top-left),
-// all of one colour; such quads are drawn with the renderer's fast copy.
-static bool IsAxisAlignedQuad(const DrawVertex* v) {
-    const DrawVertex &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
-    if (!(v[3].position == bl.position && v[4].position == tr.position)) return false;
-    if (bl.position.y != br.position.y || tl.position.y != tr.position.y) return false;
-    if (bl.position.x != tl.position.x || br.position.x != tr.position.x) return false;
-    if (br.position.x <= bl.position.x || tl.position.y <= bl.position.y) return false;
-    for (int i = 1; i < 6; ++i)
-        if (!(v[i].color == bl.color)) return false;
-    return bl.uv.x == tl.uv.x && br.uv.x == tr.uv.x && bl.uv.y == br.uv.y && tl.uv.y == tr.uv.y;
-}
-
-void Renderer::DrawTriangles(const std::vector<DrawVertex>& vertices, Sprite* sprite) {
-    if (vertices.empty()) return;
-    if (vertices.size() % 6 == 0) {
-        bool allQuads = true;
-        for (size_t i = 0; i < vertices.size() && allQuads; i += 6) allQuads = IsAxisAlignedQuad(&vertices[i]);
-        if (allQuads) {
-            SDL_Texture* texture = TextureOf(sprite);
-            for (size_t i = 0; i < vertices.size(); i += 6) DrawQuadFast(texture, sprite, &vertices[i]);
-            return;
+void Renderer::ReleaseUnusedPictures() {
+    // Text pictures unused for a while, and picture textures not drawn for
+    // about ten seconds of frames, so neither grows without end.
+    for (auto it = textCache_.begin(); it != textCache_.end();) {
+        if (frameCount_ - it->second.lastUse > 240) {
+            textIds_.erase(it->second.texture);
+            SDL_DestroyTexture(it->second.texture);
+            it = textCache_.erase(it);
+        } else {
+            ++it;
         }
     }
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
-    for (const auto& v : vertices) out.push_back(ToSdl(v));
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, TextureOf(sprite), out.data(), static_cast<int>(out.size()), nullptr, 0);
+    Sprite::ReleaseTexturesDrawnBefore(frameCount_ > 600 ? frameCount_ - 600 : 0);
 }
 
 void Renderer::DrawQuadFast(SDL_Texture* texture, Sprite* sprite, const DrawVertex* quad) {
     const DrawVertex &bl = quad[0], &tr = quad[2];
-    const SDL_FRect dest{bl.position.x + CanvasWidth * 0.5f, CanvasHeight * 0.5f - tr.position.y,
-                         tr.position.x - bl.position.x, tr.position.y - bl.position.y};
+    const SDL_FRect dest{bl.position.x + W * 0.5f, H * 0.5f - tr.position.y, tr.position.x - bl.position.x,
+                         tr.position.y - bl.position.y};
     auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
     const Color& c = bl.color;
     if (!texture) {
@@ -192,7 +368,7 @@ SDL_Texture* Renderer::TextTexture(TTF_Font* font, const std::string& text, int&
     if (!font || text.empty()) return nullptr;
     std::string key = std::to_string(reinterpret_cast<uintptr_t>(font)) + "|" + text;
     if (auto it = textCache_.find(key); it != textCache_.end()) {
-        it->second.lastUse = frame_;
+        it->second.lastUse = frameCount_;
         width = it->second.width;
         height = it->second.height;
         return it->second.texture;
@@ -205,73 +381,56 @@ SDL_Texture* Renderer::TextTexture(TTF_Font* font, const std::string& text, int&
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textCache_[key] = {texture, width, height, frame_};
+    const uint64_t id = nextTextId_++;
+    textCache_[key] = {texture, width, height, frameCount_, id};
+    textIds_[texture] = id;
     return texture;
-}
-
-void Renderer::DrawTextureQuad(SDL_Texture* texture, const DrawVertex corners[4]) {
-    // Corners come as top-left, top-right, bottom-right, bottom-left.
-    const DrawVertex asQuad[6] = {corners[3], corners[2], corners[1], corners[3], corners[1], corners[0]};
-    if (IsAxisAlignedQuad(asQuad)) {
-        DrawQuadFast(texture, nullptr, asQuad);
-        return;
-    }
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = ToSdl(corners[i]);
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
 void Renderer::PushClip(const Rect& canvasRect) {
     Rect clip = canvasRect;
-    if (!clips_.empty()) {
-        const Rect& outer = clips_.back();
-        const float x0 = std::max(clip.x, outer.x), y0 = std::max(clip.y, outer.y);
-        const float x1 = std::min(clip.x + clip.width, outer.x + outer.width);
-        const float y1 = std::min(clip.y + clip.height, outer.y + outer.height);
-        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
+    if (!clips_.empty()) clip = Intersect(clip, clips_.back());
     clips_.push_back(clip);
-    ApplyClip();
 }
 
 void Renderer::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
-    ApplyClip();
-}
-
-void Renderer::ApplyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const Rect& c = clips_.back();
-    SDL_Rect r{static_cast<int>(c.x + CanvasWidth * 0.5f), static_cast<int>(CanvasHeight * 0.5f - (c.y + c.height)),
-               static_cast<int>(c.width), static_cast<int>(c.height)};
-    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 bool Renderer::SavePng(const std::string& path, std::string& error) {
-    SDL_SetRenderTarget(renderer_, canvas_);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, CanvasWidth, CanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) {
-        error = SDL_GetError();
-        return false;
+    if (frameOpen_) {
+        // A screenshot shows the whole frame just recorded.
+        invalidated_ = true;
+        EndFrame();
     }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    const bool ok = IMG_SavePNG(canvas_, path.c_str()) == 0;
     if (!ok) error = "cannot write the screenshot " + path + ": " + SDL_GetError();
-    SDL_FreeSurface(shot);
     return ok;
 }
 
 Vec2 Renderer::WindowToCanvas(int x, int y) const {
     int outW = CanvasWidth, outH = CanvasHeight;
     if (window_) SDL_GetWindowSize(window_, &outW, &outH);
-    const float scale = std::min(outW / static_cast<float>(CanvasWidth), outH / static_cast<float>(CanvasHeight));
-    const float left = (outW - CanvasWidth * scale) / 2, top = (outH - CanvasHeight * scale) / 2;
+    float scale = 1, left = 0, top = 0;
+    Letterbox(outW, outH, scale, left, top);
     const float cx = (x - left) / scale, cy = (y - top) / scale;
-    return {cx - CanvasWidth * 0.5f, CanvasHeight * 0.5f - cy};
+    return {cx - W * 0.5f, H * 0.5f - cy};
+}
+
+std::vector<uint8_t> Renderer::CanvasPixels() const {
+    std::vector<uint8_t> pixels;
+    if (!canvas_) return pixels;
+    pixels.resize(static_cast<size_t>(canvas_->w) * canvas_->h * 4);
+    for (int y = 0; y < canvas_->h; ++y)
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * canvas_->w * 4,
+                    static_cast<const uint8_t*>(canvas_->pixels) + static_cast<size_t>(y) * canvas_->pitch, canvas_->w * 4);
+    return pixels;
+}
+
+size_t Renderer::TextureBytes() const {
+    size_t bytes = Sprite::TextureBytes();
+    for (const auto& [key, cached] : textCache_) bytes += static_cast<size_t>(cached.width) * cached.height * 4;
+    return bytes;
 }
 
 }  // namespace Engine

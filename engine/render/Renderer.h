@@ -1,12 +1,15 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawVertex.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -18,17 +21,16 @@ namespace Engine {
 
 class Sprite;
 
-// One corner of a drawn triangle: canvas position, texture coordinate, colour.
-struct DrawVertex {
-    Vec2 position;
-    Vec2 uv;
-    Color color;
-};
-
-// Draws the canvas. Everything is drawn into one 1080 × 1920 canvas texture
-// (canvas units are pixels there), which a window shows letterboxed and a
-// headless run keeps off-screen; screenshots read the canvas, so both give the
-// same picture.
+// Draws the canvas: one 1080 × 1920 picture (canvas units are its pixels),
+// drawn by SDL's software renderer into memory, which a window shows
+// letterboxed and screenshots read, so both give the same picture.
+//
+// A frame's draw calls are recorded first. Ending the frame compares them
+// with the previous frame's: when nothing changed nothing is drawn and
+// nothing is shown; otherwise only the changed area is cleared and drawn
+// again (every call that touches it, in order) and only that area is copied
+// into the window. Headless runs, screenshots and full-redraw mode draw the
+// whole canvas every time.
 class Renderer {
 public:
     static constexpr int CanvasWidth = 1080;
@@ -41,8 +43,18 @@ public:
     bool Headless() const { return headless_; }
     SDL_Window* Window() const { return window_; }
 
+    // Starts recording a frame.
     void BeginFrame(Color clear);
-    void Present();
+    // Draws what the recorded frame changed into the canvas and returns that
+    // area (canvas pixels, top-left origin; empty when nothing changed).
+    Rect EndFrame();
+    // Copies `area` of the canvas into the window.
+    void Present(const Rect& area);
+
+    // The next frame is drawn and shown whole (window shown, exposed or resized).
+    void Invalidate() { invalidated_ = true; }
+    // Draws every frame whole, without comparing (for comparison and debugging).
+    void SetFullRedraw(bool full) { fullRedraw_ = full; }
 
     // Triangles in canvas coordinates (centre origin, y up), textured by `sprite` or plain.
     void DrawTriangles(const std::vector<DrawVertex>& vertices, Sprite* sprite);
@@ -54,30 +66,50 @@ public:
     void PushClip(const Rect& canvasRect);
     void PopClip();
 
-    // Writes the canvas as a PNG file.
+    // Writes the canvas as a PNG file (after drawing the recorded frame whole).
     bool SavePng(const std::string& path, std::string& error);
     // From window pixels to canvas coordinates.
     Vec2 WindowToCanvas(int x, int y) const;
 
+    // The canvas pixels, row by row (tests compare pictures with them).
+    std::vector<uint8_t> CanvasPixels() const;
+    // Bytes held by picture textures and by text pictures now.
+    size_t TextureBytes() const;
+
 private:
     SDL_Texture* TextureOf(Sprite* sprite);
+    void Record(DrawCommand command);
+    void Replay(const DrawCommand& command, const Rect& area);
+    void ReplayTriangles(const DrawCommand& command);
     void DrawQuadFast(SDL_Texture* texture, Sprite* sprite, const DrawVertex* quad);
-    void ApplyClip();
+    void DrawArea(const Rect& area);
+    void ReleaseUnusedPictures();
+    // Where the canvas lands in a window of the given size.
+    void Letterbox(int windowWidth, int windowHeight, float& scale, float& left, float& top) const;
 
     bool headless_ = false;
+    bool fullRedraw_ = false;
+    bool invalidated_ = true;
+    bool lastWasWhole_ = true;
+    bool frameOpen_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* canvas_ = nullptr;
-    SDL_Surface* headlessSurface_ = nullptr;
+    SDL_Surface* canvas_ = nullptr;
+    Color clear_;
     std::vector<Rect> clips_;
+    DrawList frame_;
+    DrawList previousFrame_;
     struct CachedText {
         SDL_Texture* texture;
         int width;
         int height;
         unsigned long long lastUse;
+        uint64_t id;
     };
     std::unordered_map<std::string, CachedText> textCache_;
-    unsigned long long frame_ = 0;
+    std::unordered_map<SDL_Texture*, uint64_t> textIds_;
+    uint64_t nextTextId_ = 1;
+    unsigned long long frameCount_ = 0;
 };
 
 }  // namespace Engine

@@ -30,17 +30,53 @@ std::shared_ptr<Sprite> FromSurface(SDL_Surface* loaded) {
 }
 }  // namespace
 
-Sprite::Sprite(int width, int height, std::vector<uint8_t> rgba)
-    : width_(width), height_(height), rgba_(std::move(rgba)) {}
-
 namespace {
+uint64_t nextSpriteId = 1;
+
 std::unordered_set<Sprite*>& Textured() {
+    static std::unordered_set<Sprite*> sprites;
+    return sprites;
+}
+
+std::unordered_set<Sprite*>& All() {
     static std::unordered_set<Sprite*> sprites;
     return sprites;
 }
 }  // namespace
 
-Sprite::~Sprite() { SetTexture(nullptr); }
+Sprite::Sprite(int width, int height, std::vector<uint8_t> rgba)
+    : width_(width), height_(height), rgba_(std::move(rgba)), id_(nextSpriteId++) {
+    All().insert(this);
+}
+
+Sprite::~Sprite() {
+    SetTexture(nullptr);
+    All().erase(this);
+}
+
+void Sprite::DropDecodedPixels() {
+    if (sourceFile_.empty() || !pendingFile_.empty()) return;
+    pendingFile_ = sourceFile_;
+    std::vector<uint8_t>().swap(rgba_);
+}
+
+void Sprite::ReleaseTexturesDrawnBefore(unsigned long long frame) {
+    auto sprites = Textured();
+    for (Sprite* sprite : sprites)
+        if (sprite->lastDrawn_ < frame) sprite->SetTexture(nullptr);
+}
+
+size_t Sprite::TextureBytes() {
+    size_t bytes = 0;
+    for (Sprite* sprite : Textured()) bytes += static_cast<size_t>(sprite->width_) * sprite->height_ * 4;
+    return bytes;
+}
+
+size_t Sprite::DecodedBytes() {
+    size_t bytes = 0;
+    for (Sprite* sprite : All()) bytes += sprite->rgba_.capacity();
+    return bytes;
+}
 
 void Sprite::SetTexture(SDL_Texture* texture) {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -74,6 +110,7 @@ std::shared_ptr<Sprite> Sprite::OpenFile(const std::string& path) {
         if (width > 0 && height > 0 && width <= 16384 && height <= 16384) {
             auto sprite = std::make_shared<Sprite>(width, height, std::vector<uint8_t>());
             sprite->pendingFile_ = path;
+            sprite->sourceFile_ = path;
             return sprite;
         }
     }

@@ -36,11 +36,22 @@ public:
     std::array<int, 4> border{0, 0, 0, 0};
     bool HasBorder() const { return border[0] || border[1] || border[2] || border[3]; }
 
-    // Used by the renderer only: the texture made from the pixels, and the
-    // release of every texture when the renderer closes.
+    // A number no other picture of this run has (the renderer tells frames apart by it).
+    uint64_t Id() const { return id_; }
+
+    // Used by the renderer only: the texture made from the pixels, the frame
+    // it was last drawn in, and the release of textures.
     void SetTexture(SDL_Texture* texture);
     SDL_Texture* Texture() const { return texture_; }
+    void MarkDrawn(unsigned long long frame) { lastDrawn_ = frame; }
+    // Frees the decoded pixels of a picture read from a file (read again when needed).
+    void DropDecodedPixels();
     static void ReleaseAllTextures();
+    // Releases the textures of pictures last drawn before `frame`.
+    static void ReleaseTexturesDrawnBefore(unsigned long long frame);
+    // Bytes held by picture textures, and by decoded pixels, now.
+    static size_t TextureBytes();
+    static size_t DecodedBytes();
 
 private:
     int width_;
@@ -48,7 +59,11 @@ private:
     mutable std::vector<uint8_t> rgba_;
     // The file still to decode (empty once the pixels are there).
     mutable std::string pendingFile_;
+    // The file the pixels came from, when they can be read again.
+    std::string sourceFile_;
     SDL_Texture* texture_ = nullptr;
+    uint64_t id_;
+    unsigned long long lastDrawn_ = 0;
 };
 
 }  // namespace Engine

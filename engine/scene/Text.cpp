@@ -116,27 +116,45 @@ std::vector<Text::Line> Text::LayoutLines(void* fontHandle, float maxWidth) cons
     return lines;
 }
 
-void Text::Draw(Renderer& renderer, const Affine& toCanvas, float alpha) {
-    if (text_.empty()) return;
-    const Rect rect = LocalRect();
+const Text::TextLayout& Text::LaidOut(const Rect& rect) {
+    const LayoutKey key{text_, fontSize, minFontSize, lineSpacing, rect.width, rect.height, bold, wrap, bestFit};
+    if (hasLayout_ && layout_.key == key) return layout_;
+    layout_ = TextLayout{key, nullptr, fontSize, {}};
+    hasLayout_ = true;
     float size = fontSize;
     TTF_Font* font = Fonts::Instance().Get(bold, static_cast<int>(std::lround(size)));
-    if (!font) return;
+    if (!font) return layout_;
     std::vector<Line> lines = LayoutLines(font, rect.width);
-    auto totalHeight = [&](TTF_Font* f, size_t count) {
-        return TTF_FontHeight(f) * (1 + (static_cast<float>(count) - 1) * lineSpacing);
-    };
     if (bestFit) {
         while (size > minFontSize) {
             float widest = 0;
             for (auto& l : lines) widest = std::max(widest, l.width);
-            if (totalHeight(font, lines.size()) <= rect.height && widest <= rect.width) break;
+            const float height = TTF_FontHeight(font) * (1 + (static_cast<float>(lines.size()) - 1) * lineSpacing);
+            if (height <= rect.height && widest <= rect.width) break;
             size = std::max(minFontSize, size - 2);
             font = Fonts::Instance().Get(bold, static_cast<int>(std::lround(size)));
-            if (!font) return;
+            if (!font) return layout_;
             lines = LayoutLines(font, rect.width);
         }
     }
+    layout_.font = font;
+    layout_.size = size;
+    layout_.lines = std::move(lines);
+    return layout_;
+}
+
+void Text::Draw(Renderer& renderer, const Affine& toCanvas, float alpha) {
+    if (text_.empty()) return;
+    const Rect rect = LocalRect();
+    const TextLayout& layout = LaidOut(rect);
+    if (!layout.font) return;
+    // The font is looked up again (fonts may have been reopened since the layout).
+    TTF_Font* font = Fonts::Instance().Get(bold, static_cast<int>(std::lround(layout.size)));
+    if (!font) return;
+    const std::vector<Line>& lines = layout.lines;
+    auto totalHeight = [&](TTF_Font* f, size_t count) {
+        return TTF_FontHeight(f) * (1 + (static_cast<float>(count) - 1) * lineSpacing);
+    };
     const float lineHeight = TTF_FontHeight(font) * lineSpacing;
     const float blockHeight = totalHeight(font, lines.size());
     float top;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
@@ -52,6 +53,24 @@ private:
     std::vector<Line> LayoutLines(void* font, float maxWidth) const;
 
     std::string text_;
+
+    // The lines laid out for the last drawn look, kept until anything that
+    // decides them changes, so an unchanged text is not measured every frame.
+    struct LayoutKey {
+        std::string text;
+        float fontSize, minFontSize, lineSpacing, width, height;
+        bool bold, wrap, bestFit;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    struct TextLayout {
+        LayoutKey key;
+        void* font = nullptr;
+        float size = 0;
+        std::vector<Line> lines;
+    };
+    TextLayout layout_;
+    bool hasLayout_ = false;
+    const TextLayout& LaidOut(const Rect& rect);
 };
 
 }  // namespace Engine
