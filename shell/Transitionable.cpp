@@ -9,6 +9,9 @@
 Transitionable::Transitionable(std::string name) : Engine::Node(std::move(name)) {
     StretchToParent();
     blocksPointer = true;  // a scene catches taps that miss its controls
+    // A scene draws only inside its own area, so while it slides nothing of
+    // it shows over the scene beside it.
+    clipsChildren = true;
 }
 
 void Transitionable::Show() {

@@ -337,14 +337,21 @@ void Renderer::ReleaseUnusedPictures() {
 
 void Renderer::DrawQuadFast(SDL_Texture* texture, Sprite* sprite, const DrawVertex* quad) {
     const DrawVertex &bl = quad[0], &tr = quad[2];
-    const SDL_FRect dest{bl.position.x + W * 0.5f, H * 0.5f - tr.position.y, tr.position.x - bl.position.x,
-                         tr.position.y - bl.position.y};
+    // Edges on whole pixels, each rounded on its own: quads that share an
+    // edge (the nine parts of a sliced picture, two scenes side by side) meet
+    // exactly, with no gap and no overlap, at every scale.
+    const int x0 = static_cast<int>(std::lround(bl.position.x + W * 0.5f));
+    const int x1 = static_cast<int>(std::lround(tr.position.x + W * 0.5f));
+    const int y0 = static_cast<int>(std::lround(H * 0.5f - tr.position.y));
+    const int y1 = static_cast<int>(std::lround(H * 0.5f - bl.position.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect dest{x0, y0, x1 - x0, y1 - y0};
     auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
     const Color& c = bl.color;
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-        SDL_RenderFillRectF(renderer_, &dest);
+        SDL_RenderFillRect(renderer_, &dest);
         return;
     }
     int w = 0, h = 0;
@@ -361,7 +368,7 @@ void Renderer::DrawQuadFast(SDL_Texture* texture, Sprite* sprite, const DrawVert
                           std::max(1, static_cast<int>((bl.uv.y - tl.uv.y) * h + 0.5f))};
     SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(texture, channel(c.a));
-    SDL_RenderCopyF(renderer_, texture, &source, &dest);
+    SDL_RenderCopy(renderer_, texture, &source, &dest);
 }
 
 SDL_Texture* Renderer::TextTexture(TTF_Font* font, const std::string& text, int& width, int& height) {

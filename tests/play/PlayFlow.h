@@ -10,6 +10,7 @@
 #include "engine/files/Settings.h"
 #include "engine/input/InputDispatcher.h"
 #include "foundation/save/StorageManager.h"
+#include "play/HintButton.h"
 #include "play/AnswerOption.h"
 #include "play/GameScene.h"
 #include "play/StageManager.h"
@@ -52,11 +53,13 @@ protected:
     bool WaitForScene(const std::string& name, double seconds = 20) {
         return RunUntil([&] { return harness->CurrentScene() == name; }, seconds);
     }
-    // Until the answers are in and the countdown runs (input is back on).
+    // Until the answers are in, the countdown runs (input is back on) and
+    // the hints have slid up into reach.
     bool WaitForAnswers() {
         return RunUntil([this] {
             return harness->CurrentScene() == "GameScene" && !scene().QuestionOver() && timer().IsStarted() &&
-                   game().EventSystem->Enabled();
+                   game().EventSystem->Enabled() &&
+                   std::abs(scene().SolveItButton->anchoredPosition.y - GameScene::HintRestY) < 0.01f;
         });
     }
     // Starts an ordinary level of `of` and waits for its first answers.

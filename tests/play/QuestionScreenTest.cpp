@@ -176,6 +176,7 @@ TEST_F(QuestionScreen, StageScreenAdvancesByItself) {
     ASSERT_TRUE(WaitForScene("StageCompleteScene"));
     const double arrived = harness->Now();
     ASSERT_TRUE(WaitForAnswers());
-    EXPECT_NEAR(harness->Now() - arrived, 4.0 + 0.25 + 1.0, 0.6) << "about 4 s on the screen, then the next reveal";
+    // About 4 s on the screen, the slide back, the next reveal, and the solve-it hint sliding up (its 0.3 s delay and 0.25 s slide).
+    EXPECT_NEAR(harness->Now() - arrived, 4.0 + 0.25 + 1.0 + 0.5, 0.6) << "about 4 s on the screen, then the next reveal";
     EXPECT_EQ(stages().CurrentIndex, 1);
 }
