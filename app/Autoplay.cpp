@@ -59,15 +59,22 @@ bool IsWithin(const Engine::Node& node, const Engine::Node* hit) {
 }  // namespace
 
 Autoplay::Autoplay(GameManager& game, int levels)
-    : game_(game), levels_(levels), invariants_(game), wallStart_(std::chrono::steady_clock::now()) {
+    : game_(game),
+      levels_(levels),
+      invariants_(game),
+      offers_(game, [this](Engine::Node& node) { return Tap(node); }),
+      wallStart_(std::chrono::steady_clock::now()) {
     print = [](const std::string& line) { std::printf("%s\n", line.c_str()); std::fflush(stdout); };
 }
 
 std::string Autoplay::Summary() const {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
     char line[200];
-    std::snprintf(line, sizeof line, "autoplay: %d levels, %d chests, %.1f virtual s, %.2f wall s (%.0fx real time)",
-                  LevelsPlayed(), chestsOpened_, virtualSeconds_, wall, wall > 0 ? virtualSeconds_ / wall : 0.0);
+    std::snprintf(line, sizeof line,
+                  "autoplay: %d levels, %d chests, %d videos watched, %d skipped, %.1f virtual s, %.2f wall s "
+                  "(%.0fx real time)",
+                  LevelsPlayed(), chestsOpened_, offers_.VideosWatched(), offers_.VideosSkipped(), virtualSeconds_, wall,
+                  wall > 0 ? virtualSeconds_ / wall : 0.0);
     return line;
 }
 
@@ -100,6 +107,7 @@ void Autoplay::Step(float deltaSeconds) {
     if (LevelsPlayed() != finishedBefore) sinceProgress_ = 0;
     WatchQuestionScreen();
     if (done_) return;
+    if (auto broken = offers_.Check()) return Fail(*broken);
     if (sinceProgress_ > StuckSeconds) {
         auto* scene = game_.SceneManager->CurrentActiveScene;
         return Fail("no level finished for " + std::to_string(static_cast<int>(StuckSeconds)) + " s; stuck on " +
@@ -207,6 +215,7 @@ void Autoplay::Act() {
         Wait(Between(0.3, 0.7));
         return;
     }
+    if (offers_.Act()) return;
     const auto& root = Engine::App::Instance().Root();
     if (Engine::Node* dialogs = root ? root->FindChild("Dialogs") : nullptr) {
         for (const auto& dialog : dialogs->Children())
@@ -216,6 +225,7 @@ void Autoplay::Act() {
     const bool levelsDone = LevelsPlayed() >= levels_;
     if (name == "HomeScene") {
         if (levelsDone) return Finish(0);
+        if (offers_.MaybeOpenStore()) return;
         HomeScene& home = *game_.SceneManager->HomeScene;
         if (!home.PlayButton || !Tap(*home.PlayButton)) LeaveByUsualControls(*scene);
     } else if (name == "LevelSelectScene") {
@@ -224,9 +234,11 @@ void Autoplay::Act() {
     } else if (name == "GameScene") {
         PlayQuestion();
     } else if (name == "StageCompleteScene") {
-        PlayStageComplete();
+        if (!offers_.MaybeTakeFreeGems()) PlayStageComplete();
     } else if (name == "LevelCompleteScene") {
-        PlayLevelComplete();
+        if (!offers_.MaybeWatchLevelVideo()) PlayLevelComplete();
+    } else if (name == "DailyBonusScene") {
+        if (!offers_.PlayDailyBonus()) LeaveByUsualControls(*scene);
     } else if (name == "ClaimChestScene" || name == "SingleBonusChestScene" || name == "MultiBonusChestScene") {
         // Every chest is opened before the screen is left.
         if (!OpenWaitingChest(*scene)) LeaveByUsualControls(*scene);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AutoplayInvariants.h"
+#include "app/AutoplayOffers.h"
 
 namespace Engine {
 class Node;
@@ -39,6 +40,7 @@ public:
     bool Done() const { return done_; }
     int ExitCode() const { return exitCode_; }
     int LevelsPlayed() const { return invariants_.LevelsFinished(); }
+    const AutoplayOffers& Offers() const { return offers_; }
     double VirtualSeconds() const { return virtualSeconds_; }
     // The run's summary: levels, virtual seconds, wall seconds and their ratio.
     std::string Summary() const;
@@ -74,6 +76,7 @@ private:
     GameManager& game_;
     int levels_;
     AutoplayInvariants invariants_;
+    AutoplayOffers offers_;
     bool done_ = false;
     int exitCode_ = 0;
     double virtualSeconds_ = 0;

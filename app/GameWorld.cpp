@@ -9,7 +9,14 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Node.h"
 #include "foundation/save/StorageManager.h"
+#include "offers/AdvertLayer.h"
 #include "offers/AdvertManager.h"
+#include "offers/HouseAdPanel.h"
+#include "offers/HouseAdProvider.h"
+#include "offers/FreeGemDialog.h"
+#include "offers/NoCurrencyDialog.h"
+#include "offers/StoreDialog.h"
+#include "economy/CurrencyOffers.h"
 #include "offers/CustomDialogManager.h"
 #include "play/CategorySelectScene.h"
 #include "play/GameScene.h"
@@ -69,7 +76,9 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     social_ = std::make_unique<FBManager>();
     servicesCore_ = std::make_unique<ServicesCoreManager>();
     notifications_ = std::make_unique<NotificationManager>();
-    adverts_ = std::make_unique<AdvertManager>();
+    auto houseAds = std::make_unique<HouseAdProvider>();
+    HouseAdProvider* houseAdProvider = houseAds.get();
+    adverts_ = std::make_unique<AdvertManager>(std::move(houseAds));
     customDialogs_ = std::make_unique<CustomDialogManager>();
     downloads_ = std::make_unique<AssetDownloadManager>();
     categories_ = std::make_unique<CategoryManager>(*downloads_, *storage_, *levels_);
@@ -95,6 +104,8 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     s.DailyBonusScene = AddScene<DailyBonusScene>(*ScenesLayer);
     s.BingoRewardScene = AddScene<BingoRewardScene>(*ScenesLayer);
 
+    // The store sheet slides up under the top bar, which shows its store look.
+    auto store = root->AddNew<StoreDialog>();
     auto topBar = root->AddNew<TopBarPanel>();
     topBar->SetActive(false);
 
@@ -108,10 +119,14 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     auto valueDebug = DialogsLayer->AddNew<ValueAdDebugDialog>();
     auto logPanel = DialogsLayer->AddNew<CustomDebugDialog>();
     DialogsLayer->AddNew<BusyDialog>();
+    auto noCurrency = DialogsLayer->AddNew<NoCurrencyDialog>();
+    auto freeGems = DialogsLayer->AddNew<FreeGemDialog>();
     // Web pages of the ad placements lie over the screens and dialogs.
     root->AddNew<FalconManager>();
     // Flying coins, gems and stars pass over everything, dialogs included.
     auto earnItems = root->AddNew<EarnItemManager>();
+    // The house ad covers everything, flying items included.
+    houseAdProvider->SetPanel(root->AddNew<AdvertLayer>()->Panel);
 
     GameManager& g = *game_;
     g.LevelManager = levels_.get();
@@ -134,9 +149,20 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     g.TopBarPanel = topBar.get();
     g.EarnItemManager = earnItems.get();
     g.EventSystem = &Engine::InputDispatcher::Instance();
+    g.StoreDialog = store.get();
+    g.NoCurrencyDialog = noCurrency.get();
+    g.FreeGemDialog = freeGems.get();
+    CurrencyOffers::ShowNoCurrencyDialog = [dialog = noCurrency.get()](int type) { dialog->Show(type); };
+    CurrencyOffers::ShowStoreDialog = [dialog = store.get()] { dialog->Show(); };
+    CurrencyOffers::HideStoreDialog = [dialog = store.get()] { dialog->Hide(); };
+    StageCompleteScene::OpenFreeGemDialog = [dialog = freeGems.get()] { dialog->Show(); };
 }
 
 GameWorld::~GameWorld() {
+    CurrencyOffers::ShowNoCurrencyDialog = nullptr;
+    CurrencyOffers::ShowStoreDialog = nullptr;
+    CurrencyOffers::HideStoreDialog = nullptr;
+    StageCompleteScene::OpenFreeGemDialog = nullptr;
     Debug::Listener = nullptr;
     if (root_) root_->RemoveAllChildren();
 }

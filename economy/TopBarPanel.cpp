@@ -49,6 +49,16 @@ Engine::Image* AddCircleNote(IconValue& field, const std::string& name) {
     return note.get();
 }
 
+// An invisible button over a whole field.
+Engine::Button* AddFieldButton(IconValue& field, std::function<void()> onClick) {
+    auto button = field.AddNew<Engine::Button>("StoreButton");
+    button->StretchToParent();
+    button->color = {1, 1, 1, 0};
+    button->pressedScale = 1;
+    button->AddListener(std::move(onClick));
+    return button.get();
+}
+
 std::string NumberText(float value) {
     std::ostringstream out;
     out << value;
@@ -83,6 +93,13 @@ TopBarPanel::TopBarPanel() : Engine::Node("TopBarPanel") {
     CloseButton = Widgets::IconButton(*this, "CloseButton", "Textures/UI/close", {LeftControlX, RowY}, ControlSize,
                                       [this] { OnStoreHide(); })
                       .get();
+
+    CoinStoreButton = AddFieldButton(*CoinUI, [this] {
+        if (defaultLook_) OnStoreShow();
+    });
+    GemStoreButton = AddFieldButton(*GemUI, [this] {
+        if (defaultLook_) OnStoreShow();
+    });
 
     TimerPuzzlePreset = &Presets::Int("PuzzleTimerPreset");
     coinCount_ = std::make_unique<BalanceCountUp>(*CoinUI, [] { return Wallet::Balance(Currency::Coin); });
@@ -135,6 +152,7 @@ void TopBarPanel::ShowFields(bool timer, bool stars, bool coins, bool gems, bool
 
 void TopBarPanel::ShowAsGame() {
     ShowFields(true, true, false, true, false, false);
+    defaultLook_ = false;
     TimerUI->Value->SetText(TimeText(0));
     UpdateStar();
     SetActive(true);
@@ -142,11 +160,13 @@ void TopBarPanel::ShowAsGame() {
 
 void TopBarPanel::ShowAsDefault() {
     ShowFields(false, false, true, true, true, false);
+    defaultLook_ = true;
     SetActive(true);
 }
 
 void TopBarPanel::ShowAsStore() {
     ShowFields(false, false, true, true, false, true);
+    defaultLook_ = false;
     SetActive(true);
 }
 

@@ -42,7 +42,8 @@ public:
     void ShowAsDefault();
     // Store: coins, gems and the store's close control.
     void ShowAsStore();
-    // Opens / closes the store panel, switching to its layout and back.
+    // Opens / closes the store panel, switching to its layout and back. The
+    // coin and gem fields open it too, in the default layout only.
     void OnStoreShow();
     void OnStoreHide();
 
@@ -70,6 +71,9 @@ public:
     PresetDataSO* TimerPuzzlePreset = nullptr;
     Engine::Image* CircleCoinNoteUI = nullptr;
     Engine::Image* CircleGemNoteUI = nullptr;
+    // Taps on the coin and gem fields.
+    Engine::Button* CoinStoreButton = nullptr;
+    Engine::Button* GemStoreButton = nullptr;
 
 private:
     // Switches the fields and controls of one layout on and the rest off.
@@ -78,4 +82,5 @@ private:
     std::unique_ptr<BalanceCountUp> coinCount_;
     std::unique_ptr<BalanceCountUp> gemCount_;
     bool initialized_ = false;
+    bool defaultLook_ = true;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Refreshes docs/screenshots/: one PNG per screen, each made by the headless
 # game playing a script from tools/screenshots/ (fixed clock and seed, a
-# fresh data folder, offline).
+# fresh data folder, offline unless the script needs the network).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary="$root/build/quorvix"
@@ -10,7 +10,10 @@ cd "$root"
 for script in tools/screenshots/*.qvs; do
   data=$(mktemp -d)
   echo "screenshot: $script"
-  SDL_AUDIODRIVER=dummy "$binary" --headless --offline --seed 7 --now 2026-12-23T08:00:00Z \
+  # A script marked "# needs: online" shows what needs the network (the store, videos).
+  network=--offline
+  if grep -q '^# needs: online' "$script"; then network=; fi
+  SDL_AUDIODRIVER=dummy "$binary" --headless $network --seed 7 --now 2026-12-23T08:00:00Z \
     --data-dir "$data" --script "$script"
   rm -rf "$data"
 done

@@ -25,6 +25,7 @@
 #include "rewards/ChestProgress.h"
 #include "bingo/BingoRewardScene.h"
 #include "rewards/ClaimChestScene.h"
+#include "rewards/DailyBonusDue.h"
 #include "rewards/DailyBonusScene.h"
 #include "events/EventScene.h"
 #include "rewards/MultiBonusChestScene.h"
@@ -113,23 +114,7 @@ void GameManager::RankUpdateCheck(std::function<void()> callback) {
 }
 
 void GameManager::DailyBonusCheck(std::function<void()> callback) {
-    const GameData& record = StorageManager->GameData;
-    if (record.Level <= 1 && record.EventLevel < 2) {
-        if (callback) callback();
-        return;
-    }
-    auto& prefs = NativeData::Instance();
-    std::string due = prefs.GetKey<std::string>(PrefKeys::DAILY_BONUS_TIMESTAMP, std::string());
-    if (!due.empty()) {
-        const auto dueTime = Engine::IsoTime::Parse(due);
-        // An unreadable timestamp is treated like a due bonus rather than
-        // locking the player out of it for good.
-        if (!dueTime || Engine::Clock::Instance().UtcNow() >= *dueTime) {
-            prefs.SetKey<std::string>(PrefKeys::DAILY_BONUS_TIMESTAMP, std::string());
-            due.clear();
-        }
-    }
-    if (due.empty()) ShowDailyBonus(std::move(callback));
+    if (DailyBonusDue::Check(StorageManager->GameData)) ShowDailyBonus(std::move(callback));
     else if (callback) callback();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "economy/TopBarPanel.h"
 #include "foundation/prefs/NativeData.h"
 #include "shell/GameManager.h"
 #include "shell/SceneManager.h"
@@ -40,12 +41,13 @@ Engine::Button* AddRow(Engine::Node& panel, const std::string& name, const std::
 }
 }  // namespace
 
-MenuDialog::MenuDialog() : CommonDialog("MenuDialog", {860, 850}) {
+MenuDialog::MenuDialog() : CommonDialog("MenuDialog", {860, 1000}) {
     AddPanelTitle("Menu");
-    AddRow(*Content, "HomeRow", "Textures/UI/home", "Home", 185, [this] { OnHomeClick(); }, nullptr);
-    AddRow(*Content, "SoundRow", "Textures/UI/sound_on", "Sound", 35, [this] { OnSoundClick(); }, &SoundTick);
-    AddRow(*Content, "MusicRow", "Textures/UI/music_on", "Music", -115, [this] { OnMusicClick(); }, &MusicTick);
-    AddRow(*Content, "SupportRow", "Textures/UI/support", "Support", -265, [this] { OnSupportClick(); }, nullptr);
+    AddRow(*Content, "HomeRow", "Textures/UI/home", "Home", 260, [this] { OnHomeClick(); }, nullptr);
+    AddRow(*Content, "StoreRow", "Textures/UI/coin", "Store", 110, [this] { OnStoreClick(); }, nullptr);
+    AddRow(*Content, "SoundRow", "Textures/UI/sound_on", "Sound", -40, [this] { OnSoundClick(); }, &SoundTick);
+    AddRow(*Content, "MusicRow", "Textures/UI/music_on", "Music", -190, [this] { OnMusicClick(); }, &MusicTick);
+    AddRow(*Content, "SupportRow", "Textures/UI/support", "Support", -340, [this] { OnSupportClick(); }, nullptr);
     AddCloseButton([this] {
         AudioManager::Instance().Play(AudioManager::Names::Button_Click, false);
         Hide();
@@ -68,6 +70,12 @@ void MenuDialog::OnHomeClick() {
     AudioManager::Instance().Play(AudioManager::Names::Button_Click, false);
     Hide();
     GameManager::Instance()->ShowHome(false);
+}
+
+void MenuDialog::OnStoreClick() {
+    AudioManager::Instance().Play(AudioManager::Names::Button_Click, false);
+    Hide();
+    if (auto* topBar = GameManager::Instance()->TopBarPanel) topBar->OnStoreShow();
 }
 
 void MenuDialog::OnSoundClick() {

@@ -1,8 +1,8 @@
 #pragma once
 #include "shell/CommonDialog.h"
 
-// The in-game menu: back home, the sound and music switches and support. Opening it takes the focus from the current scene; closing it
-// gives it back.
+// The in-game menu: back home, the store, the sound and music switches and support. Opening it takes the focus from the
+// current scene; closing it gives it back.
 class MenuDialog : public CommonDialog {
 public:
     MenuDialog();
@@ -10,6 +10,8 @@ public:
     void Show();
     void Hide();
     void OnHomeClick();
+    // Closes the menu and opens the store panel.
+    void OnStoreClick();
     void OnSoundClick();
     void OnMusicClick();
     void OnSupportClick();

@@ -62,4 +62,9 @@ bool Settings::Flag(const std::string& name, bool fallback) const {
     return it != values_.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
+const nlohmann::json* Settings::Find(const std::string& name) const {
+    auto it = values_.find(name);
+    return it != values_.end() ? &*it : nullptr;
+}
+
 }  // namespace Engine

@@ -24,6 +24,9 @@ public:
     std::string Text(const std::string& name, const std::string& fallback = "") const;
     long long Integer(const std::string& name, long long fallback = 0) const;
     bool Flag(const std::string& name, bool fallback = false) const;
+    // The raw value under `name`, or nullptr when there is none (callers that
+    // check a value's kind and range themselves).
+    const nlohmann::json* Find(const std::string& name) const;
 
 private:
     nlohmann::json values_ = nlohmann::json::object();
