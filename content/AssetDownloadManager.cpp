@@ -345,6 +345,18 @@ bool AssetDownloadManager::IsDownloaded(const CategoryData& category) {
     return LevelManager::ReadJson(category).has_value();
 }
 
+void AssetDownloadManager::LowerLocalVersion(int index, int version) {
+    bool changed = false;
+    for (CategoryData& category : _localCategories) {
+        if (category.Index != index || category.Version <= version) continue;
+        category.Version = version;
+        changed = true;
+    }
+    std::string error;
+    if (changed && !Engine::AtomicFile::Write(LocalListPath(), CategoryListWriter::WriteLocal(_localCategories), error))
+        Engine::Log::Error("Cannot write the local category list: " + error);
+}
+
 void AssetDownloadManager::DownloadCategoryZip(const CategoryData& category) {
     Progress = 0;
     const auto url = ContentEndpoints::CategoryArchiveUrl(category);

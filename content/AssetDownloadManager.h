@@ -86,6 +86,10 @@ public:
     // old Version, so the next launch tries again.
     Engine::Task UpdateLocalCategoryJSON(std::vector<CategoryData> updatedCatList,
                                          std::vector<CategoryData> newCatList);
+    // Lowers the local list's Version of the category to `version` when it
+    // names a higher one, and rewrites the list file: the content on the
+    // device is of `version`, so a newer server archive is fetched again.
+    void LowerLocalVersion(int index, int version);
     // Whether the category's questions are on the device: its question file
     // exists, unscrambles and parses.
     static bool IsDownloaded(const CategoryData& category);

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "content/AssetDownloadManager.h"
+#include "content/CategoryInstall.h"
 #include "content/EventSchedule.h"
 #include "content/PlayedIdSet.h"
 #include "content/QuestionCache.h"
@@ -50,6 +51,18 @@ bool CategoryManager::IsOpen(const CategoryData& category) const {
     return storage_.GameData.IsCategoryIndexExists(category.Index);
 }
 
+bool CategoryManager::IsReleased(const CategoryData& category) const {
+    if (!category.Release) return true;
+    const auto monday = GetMonday(category.SpecificDateRun);
+    return monday && EventSchedule::EventClockNow() > *monday;
+}
+
+bool CategoryManager::IsOfferable(const CategoryData& category) {
+    if (!IsReleased(category)) return false;
+    // Cheapest first: the loaded questions, the setting, then the resources folder.
+    return IsOnDevice(category) || CategoryInstall::HasStorageHost() || CategoryInstall::HasBuiltInArchive(category);
+}
+
 void CategoryManager::Open(const CategoryData& category) {
     storage_.GameData.AddAvailableCategoryIndexes(category.Index);
 }
@@ -78,7 +91,9 @@ void CategoryManager::UpdateCategoryPile() {
     const PlayedIdSet& played = PlayedIds();
 
     for (const CategoryData& category : content_.Categories()) {
-        if (category.ViewDisabled) continue;
+        // Content that cannot be had, or a release still to come, is in
+        // neither pile: it is not rolled and cannot be played.
+        if (category.ViewDisabled || !IsOfferable(category)) continue;
         const int remaining = Remaining(category, played);
         if (remaining > CompletedAtOrBelow && IsOpen(category)) {
             CategoryData active = category;
@@ -100,7 +115,7 @@ void CategoryManager::UpdateCategoryPile() {
     _avalableToUnlockCategory.reset();
     bool openedAny = false;
     for (const CategoryData& category : content_.Categories()) {
-        if (category.ViewDisabled) continue;
+        if (category.ViewDisabled || !IsOfferable(category)) continue;
         const bool open = IsOpen(category);
         if (!_avalableToUnlockCategory && !open && level >= category.AvailableLevel && level < category.UnlockLevel &&
             !category.WeekEndEvent)
@@ -124,7 +139,7 @@ std::vector<CategoryData> CategoryManager::GetAvailableCategories() {
     std::vector<CategoryData> pool;
     const PlayedIdSet& played = PlayedIds();
     for (const CategoryData& category : content_.Categories()) {
-        if (category.ViewDisabled) continue;
+        if (category.ViewDisabled || !IsOfferable(category)) continue;
         const int remaining = Remaining(category, played);
         if (remaining < 5) continue;
         if (!IsOpen(category) && (category.PassReward || category.WeekEndEvent)) continue;
@@ -134,7 +149,7 @@ std::vector<CategoryData> CategoryManager::GetAvailableCategories() {
     for (const CategoryData& category : content_.Categories()) {
         if (!category.Release) continue;
         const auto monday = GetMonday(category.SpecificDateRun);
-        if (!monday || !(now > *monday) || IsOpen(category)) continue;
+        if (!monday || !(now > *monday) || IsOpen(category) || !IsOfferable(category)) continue;
         if (IsOnDevice(category) && Remaining(category, played) < 5) continue;
         pool.push_back(category);
     }

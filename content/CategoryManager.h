@@ -85,6 +85,13 @@ private:
     // The played-id set of PlayedGameIds, rebuilt only when the text changed.
     const PlayedIdSet& PlayedIds();
     bool IsOpen(const CategoryData& category) const;
+    // Whether a Release category's release moment (its release Monday,
+    // midnight on the event clock) has passed; true for every other category.
+    bool IsReleased(const CategoryData& category) const;
+    // Whether the category may be offered, rolled or sold at all: released,
+    // and its content on the device or installable (built in, or a storage
+    // host to fetch it from).
+    bool IsOfferable(const CategoryData& category);
     void Open(const CategoryData& category);
     void RememberNewUnlock(const CategoryData& category);
 

@@ -1,6 +1,7 @@
 #include "content/DownloadCategoryDialog.h"
 
 #include "content/AssetDownloadManager.h"
+#include "content/CategoryInstall.h"
 #include "content/RetryPolicy.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Button.h"
@@ -27,7 +28,7 @@ Transitionable* CurrentScene() {
 
 DownloadCategoryDialog::DownloadCategoryDialog(AssetDownloadManager& downloads)
     : CommonDialog("DownloadCategoryDialog", {860, 760}), downloads_(downloads) {
-    AddPanelTitle("Downloading");
+    TitleText = AddPanelTitle("Downloading");
     auto counter = Widgets::Label(*Content, "CounterText", "0%", {0, 90}, {600, 160}, Style::TitleSize, true);
     counter->color = Style::Violet;
     CounterText = counter.get();
@@ -39,12 +40,25 @@ DownloadCategoryDialog::DownloadCategoryDialog(AssetDownloadManager& downloads)
                                        "Textures/UI/button_secondary", [this] { Cancel(); });
     CancelButton = cancel.get();
     CancelButton->SetActive(false);
+    auto ok = Widgets::LabelButton(*Content, "OkButton", "OK", {0, -250}, {420, 140}, "Textures/UI/button_primary",
+                                   [this] { HideAnim(); });
+    OkButton = ok.get();
+    OkButton->SetActive(false);
 }
 
 void DownloadCategoryDialog::Load(const CategoryData& category, std::function<void()> callback) {
     if (AssetDownloadManager::IsDownloaded(category)) {
         Debug::Log(category.Key + " is Downloaded");
         if (callback) callback();
+        return;
+    }
+    if (InstalledFromBuiltIn(category)) {
+        if (callback) callback();
+        return;
+    }
+    if (!CategoryInstall::HasStorageHost()) {
+        // Not a network failure: there is nowhere to fetch this content from.
+        ShowNotAvailable(category);
         return;
     }
     if (!AssetDownloadManager::CanReach("StorageHost")) {
@@ -56,6 +70,9 @@ void DownloadCategoryDialog::Load(const CategoryData& category, std::function<vo
         return;
     }
     Debug::Log(category.Key + " is -NOT- Downloaded");
+    TitleText->SetText("Downloading");
+    CounterText->SetActive(true);
+    OkButton->SetActive(false);
     CounterText->SetText("0%");
     StatusText->SetText("Getting the new puzzles ready...");
     CancelButton->SetActive(false);
@@ -65,6 +82,30 @@ void DownloadCategoryDialog::Load(const CategoryData& category, std::function<vo
     // Bound to the dialog: the routine ends with it.
     Engine::Scheduler::Instance().Start(FetchThenContinue(category, std::move(callback), ++session_),
                                         weak_from_this());
+}
+
+bool DownloadCategoryDialog::InstalledFromBuiltIn(const CategoryData& category) {
+    if (!CategoryInstall::HasBuiltInArchive(category) || CategoryInstall::ServerHasNewer(category)) return false;
+    if (!CategoryInstall::InstallBuiltIn(category)) return false;
+    Debug::Log(category.Key + " is installed from the game's own archive");
+    // The list may name a newer version than the one just unpacked (fetched
+    // at an earlier start-up while the content was not on the device): the
+    // list is set back to the installed version, so a later start-up with a
+    // server fetches the newer archive again.
+    const auto builtIn = CategoryInstall::BuiltInVersion(category);
+    if (builtIn) downloads_.LowerLocalVersion(category.Index, *builtIn);
+    return true;
+}
+
+void DownloadCategoryDialog::ShowNotAvailable(const CategoryData& category) {
+    Engine::Log::Warning("The content of " + category.Key + " is not on the device and no storage host is set");
+    ++session_;
+    TitleText->SetText("Not Available");
+    CounterText->SetActive(false);
+    StatusText->SetText("The puzzles of " + category.DisplayName + " are not available yet. Please try again later.");
+    CancelButton->SetActive(false);
+    OkButton->SetActive(true);
+    ShowAnim();
 }
 
 Engine::Task DownloadCategoryDialog::FetchThenContinue(CategoryData category, std::function<void()> callback,
@@ -79,6 +120,7 @@ Engine::Task DownloadCategoryDialog::FetchThenContinue(CategoryData category, st
 }
 
 void DownloadCategoryDialog::Update(float) {
+    if (OkButton->ActiveSelf()) return;  // saying the content is not available
     if (downloads_.Progress > -1)
         CounterText->SetText(std::to_string(static_cast<int>(downloads_.Progress * 100)) + "%");
     const bool struggling = downloads_.FailedAttempts() >= RetryPolicy::FailuresBeforeCancelOffer ||

@@ -153,7 +153,9 @@ void TopBarPanel::ShowFields(bool timer, bool stars, bool coins, bool gems, bool
 void TopBarPanel::ShowAsGame() {
     ShowFields(true, true, false, true, false, false);
     defaultLook_ = false;
-    TimerUI->Value->SetText(TimeText(0));
+    // Until the countdown starts the question's whole time shows, not "0:00"
+    // (which reads as time already up while the answers come in).
+    TimerUI->Value->SetText(TimeText(TimerPuzzlePreset ? TimerPuzzlePreset->Value : 20));
     UpdateStar();
     SetActive(true);
 }

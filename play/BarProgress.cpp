@@ -70,11 +70,24 @@ void BarProgress::Load() {
 }
 
 void BarProgress::Show() {
-    for (Engine::Image* half : {LeftImage, RightImage}) Engine::NodeTweens::FadeColor(*half, 1, FadeSeconds);
+    StopColourTweens();
+    for (Engine::Image* half : {LeftImage, RightImage}) TrackColour(Engine::NodeTweens::FadeColor(*half, 1, FadeSeconds));
 }
 
 void BarProgress::Hide() {
-    for (Engine::Image* half : {LeftImage, RightImage}) Engine::NodeTweens::FadeColor(*half, 0, FadeSeconds);
+    StopColourTweens();
+    for (Engine::Image* half : {LeftImage, RightImage}) TrackColour(Engine::NodeTweens::FadeColor(*half, 0, FadeSeconds));
+}
+
+void BarProgress::TrackColour(const std::shared_ptr<Engine::Tween>& tween) {
+    std::erase_if(colourTweens_, [](const std::weak_ptr<Engine::Tween>& kept) { return kept.expired(); });
+    colourTweens_.push_back(tween);
+}
+
+void BarProgress::StopColourTweens() {
+    for (const auto& kept : colourTweens_)
+        if (auto tween = kept.lock()) tween->Kill();
+    colourTweens_.clear();
 }
 
 void BarProgress::Progress() {
@@ -89,13 +102,14 @@ void BarProgress::ProgressHalf(Engine::Image& half, int value, float fill) {
     Engine::NodeTweens::Fill(half, fill, ProgressSeconds)->SetEase(Engine::Ease::Linear);
     const Engine::Color target = ColorFor(fill);
     if (value > FlashFrom) {
-        Engine::NodeTweens::Tint(half, target, ProgressSeconds)->SetEase(Engine::Ease::Linear);
+        TrackColour(Engine::NodeTweens::Tint(half, target, ProgressSeconds)->SetEase(Engine::Ease::Linear));
         return;
     }
     auto flash = Engine::Sequence::Create();
     flash->Append(Engine::NodeTweens::Tint(half, Engine::Color::White(), FlashSeconds)->SetEase(Engine::Ease::Linear))
         ->Append(Engine::NodeTweens::Tint(half, target, FlashSeconds)->SetEase(Engine::Ease::Linear)->SetDelay(FlashSeconds))
         ->SetLink(half.LifetimeToken());
+    TrackColour(flash);
 }
 
 void BarProgress::OnStart() {

@@ -1,9 +1,13 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
 class Image;
+class Tween;
 }
 
 // The two-sided countdown bar under the top bar: two halves that shrink
@@ -26,7 +30,9 @@ public:
 
     // Stops the animations: full fill, the reset colour, invisible.
     void Load();
-    // Fade both halves in / out over 0.5 s.
+    // Fade both halves in / out over 0.5 s. Each first stops the running
+    // colour tweens (fades, per-second tints and flashes), so a tint to full
+    // alpha started earlier cannot outlast the hide.
     void Show();
     void Hide();
     // Moves the fill and colour to the countdown's value over one second.
@@ -51,6 +57,11 @@ public:
 
 private:
     void ProgressHalf(Engine::Image& half, int value, float fill);
+    // Keeps a colour tween of a half so the next Show or Hide can stop it.
+    void TrackColour(const std::shared_ptr<Engine::Tween>& tween);
+    void StopColourTweens();
+
+    std::vector<std::weak_ptr<Engine::Tween>> colourTweens_;
 
     int startId_ = 0, tickId_ = 0, completeId_ = 0;
 };

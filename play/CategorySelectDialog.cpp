@@ -1,6 +1,8 @@
 #include "play/CategorySelectDialog.h"
 
+#include "content/CategoryInstall.h"
 #include "content/CategoryManager.h"
+#include "content/DownloadCategoryDialog.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "foundation/presets/Presets.h"
@@ -107,6 +109,14 @@ void CategorySelectDialog::Hide() { HideAnim(); }
 
 bool CategorySelectDialog::MayBuy() {
     if (used_) return false;
+    if (!CategoryInstall::CanInstall(_categoryData)) {
+        // Nothing is charged for content that cannot be had; the download
+        // dialog says it is not available.
+        used_ = true;
+        Hide();
+        if (Game().DownloadCategoryDialog) Game().DownloadCategoryDialog->Load(_categoryData, nullptr);
+        return false;
+    }
     if (!Game().HasInternet()) {
         LeaveWithoutNetwork();
         return false;

@@ -1,6 +1,7 @@
 #include "play/LevelRecord.h"
 
 #include "content/CategoryData.h"
+#include "content/CategoryManager.h"
 #include "engine/core/Log.h"
 #include "foundation/save/StorageManager.h"
 #include "play/LevelManager.h"
@@ -36,4 +37,7 @@ void LevelRecord::Write(GameManager& game) {
     }
     PlayAnalytics::LevelComplete(record.Level);
     PlayAnalytics::LevelUp(record.Level);
+    // The new level may reach a category's AvailableLevel or UnlockLevel:
+    // the piles are rebuilt now, so the next selection shows what it opened.
+    if (game.CategoryManager) game.CategoryManager->UpdateCategoryPile();
 }

@@ -173,10 +173,30 @@ const std::vector<CategoryData>& LevelSelectScene::RolledForCurrentMode() {
     CategoryManager* categories = Game().CategoryManager;
     if (rolled.empty() && categories) {
         const auto& current = Game().LevelManager->CurrentCategory;
-        rolled = categories->GetRandomActiveCategories(hard ? _activeHardmodeCategories : _activeCategories, TileCount,
-                                                       current ? &*current : nullptr);
+        const std::vector<CategoryData>& active = hard ? _activeHardmodeCategories : _activeCategories;
+        rolled = categories->GetRandomActiveCategories(active, TileCount, current ? &*current : nullptr);
+        // The just-played category is left out of the roll; when that leaves
+        // a slot empty, it fills the slot rather than leaving a gap.
+        const auto sameIndex = [&](const CategoryData& c) { return current && c.Index == current->Index; };
+        if (current && static_cast<int>(rolled.size()) < TileCount &&
+            std::none_of(rolled.begin(), rolled.end(), sameIndex)) {
+            auto played = std::find_if(active.begin(), active.end(), sameIndex);
+            if (played != active.end()) rolled.push_back(*played);
+        }
     }
     return rolled;
+}
+
+void LevelSelectScene::PlaceTiles(int shown) {
+    // Rows of three from the top; a shorter last row is centred, and the rows
+    // are centred on the tile area, so fewer than six tiles leave no hole.
+    const int rows = std::max(1, (shown + 2) / 3);
+    for (int i = 0; i < TileCount; ++i) {
+        const int row = i / 3, column = i % 3;
+        const int inRow = std::clamp(shown - row * 3, 1, 3);
+        CategoryItems[i]->anchoredPosition = {(column - (inRow - 1) / 2.0f) * (CategoryItem::Width + TileGap),
+                                              ((rows - 1) / 2.0f - row) * (CategoryItem::Height + TileGap)};
+    }
 }
 
 void LevelSelectScene::Load() {
@@ -186,6 +206,7 @@ void LevelSelectScene::Load() {
     _randomHardmodeCategories.clear();
     FetchActiveCategories();
     const std::vector<CategoryData>& rolled = RolledForCurrentMode();
+    PlaceTiles(static_cast<int>(rolled.size()));
     for (int i = 0; i < TileCount; ++i) {
         CategoryItem& tile = *CategoryItems[i];
         const bool shown = i < static_cast<int>(rolled.size());
@@ -240,6 +261,7 @@ void LevelSelectScene::OnReRoll(bool startup) {
     _randomCategories.clear();
     _randomHardmodeCategories.clear();
     const std::vector<CategoryData>& rolled = RolledForCurrentMode();
+    PlaceTiles(static_cast<int>(rolled.size()));
     for (int i = 0; i < TileCount; ++i) {
         CategoryItem& tile = *CategoryItems[i];
         const bool shown = i < static_cast<int>(rolled.size());

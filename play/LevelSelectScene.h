@@ -85,6 +85,8 @@ private:
     void ApplyHardModeLook(bool on);
     void ShowPlayAgain();
     void ShowOfferedUnlock();
+    // Lays out the first `shown` tiles in centred rows of three.
+    void PlaceTiles(int shown);
     // A play-again layout: its button, icon and name.
     Engine::Node* AddPlayAgain(const std::string& name, bool hardLook, Engine::Image*& icon, Engine::Text*& text);
 

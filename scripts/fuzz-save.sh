@@ -14,7 +14,7 @@ esac
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVIX_FUZZ_BUILD:-$repo/build-fuzz}
-fixtures=$repo/../shared/fixtures/savefiles
+fixtures=$repo/tests/foundation/savefiles
 
 CC=clang CXX=clang++ cmake -S "$repo" -B "$build" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

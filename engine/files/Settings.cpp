@@ -2,11 +2,15 @@
 
 #include <fstream>
 
+#include "engine/files/PathCheck.h"
 #include "engine/files/Resources.h"
 
 namespace Engine {
 
 namespace {
+// A settings file is a short JSON object.
+constexpr std::uintmax_t MaxSettingsBytes = 16u << 20;
+
 bool ParseObject(const std::string& text, nlohmann::json& out) {
     out = nlohmann::json::parse(text, nullptr, false);
     return !out.is_discarded() && out.is_object();
@@ -30,12 +34,11 @@ bool Settings::Load(const std::string& overridePath, std::string& error) {
         values_ = parsed;
     }
     if (overridePath.empty()) return true;
-    std::ifstream in(overridePath, std::ios::binary);
-    if (!in) {
-        error = "cannot read the settings file " + overridePath;
+    std::string text, why;
+    if (!PathCheck::ReadRegularFile(overridePath, MaxSettingsBytes, text, why)) {
+        error = "cannot read the settings file " + why;
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     nlohmann::json parsed;
     if (!ParseObject(text, parsed)) {
         error = "the settings file " + overridePath + " is not a JSON object";

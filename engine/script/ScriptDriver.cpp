@@ -1,12 +1,15 @@
 #include "engine/script/ScriptDriver.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "engine/app/App.h"
 #include "engine/core/IsoTime.h"
+#include "engine/files/PathCheck.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -25,18 +28,48 @@ T* FindCarried(Node* node) {
     return nullptr;
 }
 constexpr int DragFrames = 12;
+
+// The path of names from below the canvas root down to the node.
+std::string PathOf(const Node* node) {
+    std::string path;
+    for (; node && node->Parent(); node = node->Parent()) path = node->Name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+std::string PointText(Vec2 point) {
+    return "(" + std::to_string(static_cast<int>(std::lround(point.x))) + ", " +
+           std::to_string(static_cast<int>(std::lround(point.y))) + ")";
+}
+
+// Whether `node` is `of` or lies inside it.
+bool IsWithin(const Node* node, const Node* of) {
+    for (; node; node = node->Parent())
+        if (node == of) return true;
+    return false;
+}
 }  // namespace
 
+// Why a player's finger could not press `target` at its centre: the centre
+// lies outside the visible canvas, or another node that takes the pointer
+// is on top there. Empty when a press would reach it (or a node holding it,
+// as a label's press reaches its button).
+std::string ScriptDriver::UnreachableReason(const Node& target) const {
+    const Vec2 at = target.CanvasCenter();
+    const float halfWidth = Renderer::CanvasWidth / 2.0f, halfHeight = Renderer::CanvasHeight / 2.0f;
+    if (std::abs(at.x) > halfWidth || std::abs(at.y) > halfHeight) return "its centre " + PointText(at) + " is off screen";
+    const auto hit = InputDispatcher::Instance().HitTest(at);
+    if (!hit || IsWithin(hit.get(), &target) || IsWithin(&target, hit.get())) return "";
+    return "covered at " + PointText(at) + " by " + PathOf(hit.get());
+}
+
 bool ScriptDriver::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script file " + path;
+    std::string text, why;
+    if (!PathCheck::ReadRegularFile(path, 16u << 20, text, why)) {
+        error = "cannot read the script file " + why;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::vector<ScriptCommand> commands;
-    if (!ScriptParser::Parse(text.str(), path, commands, error)) return false;
+    if (!ScriptParser::Parse(text, path, commands, error)) return false;
     LoadCommands(std::move(commands), path);
     return true;
 }
@@ -130,6 +163,10 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
                 Fail(c, c.path + " shown on screen", "it is switched off");
                 return false;
             }
+            if (const std::string why = UnreachableReason(*target); !why.empty()) {
+                Fail(c, c.path + " within a finger's reach", why);
+                return false;
+            }
             const Vec2 at = target->CanvasCenter();
             input.PointerDown(at);
             input.PointerUp(at);
@@ -139,6 +176,10 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
             Node* node = Resolve(c.path);
             if (!node || !node->ActiveInHierarchy()) {
                 Fail(c, "a shown node at " + c.path, node ? "it is switched off" : "no such node");
+                return false;
+            }
+            if (const std::string why = UnreachableReason(*node); !why.empty()) {
+                Fail(c, c.path + " within a finger's reach", why);
                 return false;
             }
             dragPosition_ = node->CanvasCenter();

@@ -14,6 +14,8 @@ class Node;
 // the same pointer input a player uses. A failed expectation prints the
 // script line, what was expected and what was found, and ends the program
 // with status 1; the end of the script ends a headless run with status 0.
+// A tap or drag reaches only what a finger could: it fails, naming the node,
+// when the node's centre is off screen or another input-taking node covers it.
 class ScriptDriver {
 public:
     // Loads and parses the file; false with `error` when it is missing or a
@@ -37,6 +39,7 @@ private:
     bool Execute(const ScriptCommand& command);
     void Fail(const ScriptCommand& command, const std::string& expected, const std::string& found);
     Node* Resolve(const std::string& path) const;
+    std::string UnreachableReason(const Node& target) const;
 
     std::string fileName_;
     std::vector<ScriptCommand> commands_;

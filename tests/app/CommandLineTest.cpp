@@ -83,3 +83,33 @@ TEST(CommandLine, FailedExpectationNamesLineExpectedAndFound) {
     EXPECT_NE(result.output.find("expected: scene GameScene"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("found:    scene HomeScene"), std::string::npos) << result.output;
 }
+
+// A script taps only what a player's finger could: a control parked below
+// the screen or covered by an open dialog fails the script, naming the node
+// and what is in the way.
+TEST(CommandLine, TapOnWhatAPlayerCannotReachFails) {
+    const std::string toStage =
+        "wait 4\ntap HomeScene/PlayButton\nwait 4\ntap LevelSelectScene/Tiles/0\nwait 4\n"
+        "tap GameScene/AnswerOptions/0\nwait 2.5\n";
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string failedLine;
+        std::string found;
+    } cases[] = {
+        {"parked", toStage + "tap StageCompleteScene/NextQuestionButton\n",
+         ":8: tap StageCompleteScene/NextQuestionButton", "is off screen"},
+        {"parked-drag", toStage + "drag StageCompleteScene/NextQuestionButton 0 300\n",
+         ":8: drag StageCompleteScene/NextQuestionButton", "is off screen"},
+        {"covered", "wait 4\ntap TopBarPanel/MenuButton\nwait 1\ntap HomeScene/PlayButton\n",
+         ":4: tap HomeScene/PlayButton", "covered at (0, -430) by Dialogs/MenuDialog/"},
+    };
+    for (const auto& c : cases) {
+        const std::string script = WriteScript(std::string(c.name) + ".qvs", c.script);
+        const RunResult result = RunGame("--headless --offline --now 2026-12-23T08:00:00Z --data-dir " +
+                                         TempPath(std::string(c.name) + "-data").string() + " --script " + script);
+        EXPECT_EQ(result.status, 1) << c.name << "\n" << result.output;
+        EXPECT_NE(result.output.find(c.failedLine), std::string::npos) << c.name << "\n" << result.output;
+        EXPECT_NE(result.output.find(c.found), std::string::npos) << c.name << "\n" << result.output;
+    }
+}

@@ -16,13 +16,15 @@
 // A category manager over a category list written by the test, a player
 // record saved in the test's data folder, and question files installed on
 // demand. Use() writes the list and builds the manager; the record can be
-// read back from its file to see what was saved.
+// read back from its file to see what was saved. A storage host is set (no
+// request is made), so content not on the device counts as fetchable.
 class CategoryManagerFixture : public DownloadFixture {
 protected:
     void SetUp() override {
         DownloadFixture::SetUp();
         storage = std::make_unique<StorageManager>(root / "record.dat", false);
         storage->Load();
+        Engine::Settings::Instance().Set("StorageHost", "http://127.0.0.1:9");
     }
 
     void TearDown() override {

@@ -233,3 +233,50 @@ TEST(CategoryManagerShuffle, GivesAPermutation) {
         EXPECT_EQ(order, expected) << count;
     }
 }
+
+namespace {
+// Whether a category of that name is in the list.
+bool Holds(const std::vector<CategoryData>& categories, const std::string& name) {
+    return std::any_of(categories.begin(), categories.end(), [&](const CategoryData& c) { return c.Name == name; });
+}
+}  // namespace
+
+// Nothing is rolled, listed for sale or offered for early unlock whose
+// content cannot be had (not on the device, not shipped with the game, no
+// storage host), nor a Release category before its release Monday on the
+// event clock, even one a player already opened.
+TEST_F(CategoryManagerPools, OnlyInstallableAndReleasedCategoriesAreOffered) {
+    Engine::Settings::Instance().Set("StorageHost", "");
+    CategoryData release = Make(4, "Dinosaurs", 9999, 9999);
+    release.Key = "dinosaurs";  // its archive ships with the game
+    release.Release = true;
+    release.SpecificDateRun = "04/01/2027";  // a Monday
+    CategoryData builtIn = Make(5, "Disney", 3, 1);
+    builtIn.Key = "disney";
+    CategoryData remoteOnly = Make(6, "RemoteOnly", 3, 1);
+    Use({Make(1, "OnDevice"), Make(2, "NowhereOpen"), remoteOnly, release, builtIn});
+    InstallQuestions("key_OnDevice", Numbered("o", 10));
+    for (int index : {1, 2, 4}) Record().AddAvailableCategoryIndexes(index);
+    Record().Level = 1;
+    struct Case {
+        const char* eventClock;
+        bool released;
+    };
+    for (const Case c : {Case{"2026-12-23T12:00:00Z", false}, Case{"2027-01-03T23:59:00Z", false},
+                         Case{"2027-01-04T00:01:00Z", true}}) {
+        SCOPED_TRACE(c.eventClock);
+        SetEventClock(c.eventClock);
+        manager->UpdateCategoryPile();
+        const auto active = manager->GetActiveCategories(false);
+        const auto pool = manager->GetAvailableCategories();
+        EXPECT_TRUE(Holds(active, "OnDevice"));
+        EXPECT_FALSE(Holds(active, "NowhereOpen"));
+        EXPECT_FALSE(Holds(pool, "NowhereOpen"));
+        EXPECT_FALSE(Holds(pool, "RemoteOnly"));
+        EXPECT_EQ(Holds(active, "Dinosaurs"), c.released);
+        EXPECT_EQ(Holds(pool, "Dinosaurs"), c.released);
+        EXPECT_TRUE(Holds(pool, "Disney"));
+        ASSERT_TRUE(manager->AvailableToUnlockCatgory().has_value());
+        EXPECT_EQ(manager->AvailableToUnlockCatgory()->Name, "Disney") << "the first installable offer";
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/AssetDownloadManager.h"
+#include "content/CategoryListWriter.h"
 #include "content/DownloadCategoryDialog.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
@@ -21,7 +22,7 @@ protected:
         dialog = std::make_shared<DownloadCategoryDialog>(downloads);
         noNetwork = std::make_shared<NoNetworkDialog>();
         game.NoNetworkDialog = noNetwork.get();
-        category = Category(1, "animals");
+        category = Category(1, "zoology");
     }
 
     void TearDown() override {
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(DownloadCategoryDialogTest, ContentOnTheDeviceGoesOnAtOnce) {
-    InstallQuestions("animals", {"a1"});
+    InstallQuestions("zoology", {"a1"});
     dialog->Load(category, [this] { ++continued; });
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(dialog->ActiveSelf());
@@ -71,7 +72,7 @@ TEST_F(DownloadCategoryDialogTest, NoNetworkOpensTheNoNetworkDialogAndNeverConti
 // A question file that does not parse is no content: the dialog fetches it
 // again instead of starting a level without questions.
 TEST_F(DownloadCategoryDialogTest, UnreadableQuestionFileIsFetchedAgain) {
-    WriteFile(CategoryFolder("animals") / "level.json", LevelManager::EncryptDecrypt(
+    WriteFile(CategoryFolder("zoology") / "level.json", LevelManager::EncryptDecrypt(
                                                             std::vector<uint8_t>{'n', 'o', 't', ' ', 'j', 's'}, questionKey));
     Engine::Reachability::SetForcedOffline(true);
     Engine::Settings::Instance().Set("StorageHost", "storage.example.com");
@@ -80,6 +81,42 @@ TEST_F(DownloadCategoryDialogTest, UnreadableQuestionFileIsFetchedAgain) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(continued, 0);
     EXPECT_TRUE(noNetwork->ActiveSelf());
+}
+
+// A category whose archive ships with the game installs from it without a
+// network; a newer version the list names (seen at an earlier start-up) is
+// set back to the installed one, so a later start-up fetches it again.
+TEST_F(DownloadCategoryDialogTest, BuiltInArchiveInstallsOffline) {
+    const CategoryData animals = Category(1, "animals", 5);
+    WriteFile(AssetDownloadManager::LocalListPath(), CategoryListWriter::WriteLocal({animals}));
+    downloads.ReadLocalCategoryJSON();
+    Engine::Reachability::SetForcedOffline(true);
+    dialog->Load(animals, [this] { ++continued; });
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(dialog->ActiveSelf());
+    EXPECT_FALSE(noNetwork->ActiveSelf());
+    EXPECT_TRUE(AssetDownloadManager::IsDownloaded(animals));
+    AssetDownloadManager reread;
+    reread.ReadLocalCategoryJSON();
+    ASSERT_NE(reread.CategoryByIndex(1), nullptr);
+    EXPECT_EQ(reread.CategoryByIndex(1)->Version, 1);
+}
+
+// Without a storage host the content cannot be had: the dialog says so (no
+// "no network" on a machine that is online) and the play never starts.
+TEST_F(DownloadCategoryDialogTest, NoStorageHostSaysTheContentIsNotAvailable) {
+    dialog->Load(category, [this] { ++continued; });
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_TRUE(dialog->ActiveSelf());
+    EXPECT_FALSE(noNetwork->ActiveSelf());
+    EXPECT_EQ(dialog->TitleText->GetText(), "Not Available");
+    EXPECT_NE(dialog->StatusText->GetText().find("are not available yet"), std::string::npos);
+    EXPECT_TRUE(dialog->OkButton->ActiveSelf());
+    EXPECT_FALSE(dialog->CounterText->ActiveSelf());
+    dialog->OkButton->Click();
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_FALSE(dialog->ActiveSelf());
+    EXPECT_EQ(continued, 0);
 }
 
 #if defined(QUORVIX_TEST_HTTP_SERVER)
@@ -99,8 +136,8 @@ protected:
 TEST_F(DownloadCategoryDialogServer, CounterNeverShowsHundredBeforeTheArchiveIsUnpacked) {
     std::vector<std::string> ids;
     for (int i = 0; i < 400; ++i) ids.push_back("big-" + std::to_string(i));
-    server.SetArchive("1/animals", CategoryArchive("animals", ids));
-    server.Trickle("1/animals");
+    server.SetArchive("1/zoology", CategoryArchive("zoology", ids));
+    server.Trickle("1/zoology");
     dialog->Load(category, [this] { ++continued; });
     ASSERT_TRUE(dialog->ActiveSelf());
     EXPECT_EQ(dialog->CounterText->GetText(), "0%");
@@ -110,7 +147,7 @@ TEST_F(DownloadCategoryDialogServer, CounterNeverShowsHundredBeforeTheArchiveIsU
     ASSERT_TRUE(FramesUntil([&] {
         const std::string& text = dialog->CounterText->GetText();
         if (text != counters.back()) counters.push_back(text);
-        if (text == "100%" && !fs::exists(CategoryFolder("animals") / "level.json")) hundredBeforeUnpacked = true;
+        if (text == "100%" && !fs::exists(CategoryFolder("zoology") / "level.json")) hundredBeforeUnpacked = true;
         return continued > 0;
     }));
     EXPECT_FALSE(hundredBeforeUnpacked);
@@ -124,22 +161,42 @@ TEST_F(DownloadCategoryDialogServer, CounterNeverShowsHundredBeforeTheArchiveIsU
     EXPECT_TRUE(FramesUntil([&] { return !dialog->ActiveSelf(); }, 120));
 }
 
+// A newer version on a reachable server replaces the built-in archive; the
+// same version installs from the game's own archive without a request.
+TEST_F(DownloadCategoryDialogServer, NewerServerVersionWinsOverTheBuiltInArchive) {
+    server.SetArchive("1/animals", CategoryArchive("animals", {"srv-1", "srv-2", "srv-3", "srv-4", "srv-5"}));
+    for (int version : {2, 1}) {
+        SCOPED_TRACE(version);
+        fs::remove_all(CategoryFolder("animals"));
+        QuestionCache::Instance().Clear();
+        const int before = server.CountOf("animals.zip");
+        continued = 0;
+        dialog->Load(Category(1, "animals", version), [this] { ++continued; });
+        ASSERT_TRUE(FramesUntil([&] { return continued > 0; }));
+        const auto questions = LevelManager::ReadJson(Category(1, "animals", version));
+        ASSERT_TRUE(questions.has_value());
+        EXPECT_EQ(questions->front().Id == "srv-1", version == 2);
+        EXPECT_EQ(server.CountOf("animals.zip") - before, version == 2 ? 1 : 0);
+        FramesUntil([&] { return !dialog->ActiveSelf(); }, 120);
+    }
+}
+
 // After repeated failures the dialog offers to stop; stopping closes it,
 // ends the download and never starts the play.
 TEST_F(DownloadCategoryDialogServer, RepeatedFailuresOfferCancel) {
-    server.FailNext("1/animals", 1000, 500);
+    server.FailNext("1/zoology", 1000, 500);
     testing::internal::CaptureStderr();
     dialog->Load(category, [this] { ++continued; });
     EXPECT_FALSE(dialog->CancelButton->ActiveSelf());
     ASSERT_TRUE(FramesUntil([&] { return dialog->CancelButton->ActiveSelf(); }));
     EXPECT_EQ(downloads.FailedAttempts(), 3);
-    EXPECT_EQ(server.CountOf("animals.zip"), 3);
+    EXPECT_EQ(server.CountOf("zoology.zip"), 3);
 
     dialog->CancelButton->Click();
-    const int requests = server.CountOf("animals.zip");
+    const int requests = server.CountOf("zoology.zip");
     for (int i = 0; i < 60 * 40; ++i) Frame();
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(server.CountOf("animals.zip"), requests);
+    EXPECT_EQ(server.CountOf("zoology.zip"), requests);
     EXPECT_FALSE(dialog->ActiveSelf());
     EXPECT_EQ(continued, 0);
     EXPECT_EQ(downloads.Progress, -1.0f);

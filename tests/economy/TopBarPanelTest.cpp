@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/presets/PresetDataSO.h"
 #include "economy/IconValue.h"
 #include "economy/SafeArea.h"
 #include "engine/scene/Button.h"
@@ -45,12 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"Store", &TopBarPanel::ShowAsStore, false, false, true, true, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The game layout starts the timer at "0:00" and shows the level's stars.
+// The game layout shows the question's whole time (not the last value) and
+// the level's stars.
 TEST_F(TopBarPanelTest, GameLayoutResetsTheTimerAndShowsTheStars) {
-    topBar->FormatTime(14);
+    topBar->FormatTime(0);
     stages.Scores = {20, 15, 0, 0, 0};
     topBar->ShowAsGame();
-    EXPECT_EQ(topBar->TimerUI->Value->GetText(), "0:00");
+    EXPECT_EQ(topBar->TimerUI->Value->GetText(), "0:" + std::to_string(topBar->TimerPuzzlePreset->Value));
     EXPECT_EQ(topBar->StarUI->Value->GetText(), "35");
 }
 

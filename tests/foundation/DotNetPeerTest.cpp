@@ -12,7 +12,7 @@ namespace {
 TEST(DotNetPeer, FormatterReadsOurSaves) {
     if (ProcessOutput::Run("command -v mono >/dev/null && command -v mcs >/dev/null").ExitStatus != 0)
         GTEST_SKIP() << "mono is not installed";
-    std::string check = std::string(QUORVIX_SHARED_DIR) + "/tools/nrbf-peer/check";
+    std::string check = std::string(QUORVIX_SOURCE_DIR) + "/tools/savefiles/read-save.sh";
 
     std::vector<GameData> records(3);
     records[1].Level = 37;

@@ -6,9 +6,10 @@
 
 #include "tests/foundation/TempFolder.h"
 
-// The save files written by .NET's own binary formatter, and their fields.
+// The save files written by .NET's own binary formatter, and their fields
+// (scripts/make-save-fixtures.sh writes them from tools/savefiles).
 inline std::filesystem::path SaveFixture(const std::string& name) {
-    return std::filesystem::path(QUORVIX_SHARED_DIR) / "fixtures" / "savefiles" / name;
+    return std::filesystem::path(QUORVIX_SOURCE_DIR) / "tests" / "foundation" / "savefiles" / name;
 }
 
 inline nlohmann::json FixtureFields(const std::string& name) {

@@ -26,7 +26,7 @@ TEST_P(FixtureTest, WritesTheFormattersBytes) {
     EXPECT_EQ(GameDataFile::Encode(data), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveFiles, FixtureTest, ::testing::Values("fresh", "midgame"));
+INSTANTIATE_TEST_SUITE_P(SaveFiles, FixtureTest, ::testing::Values("fresh", "midgame", "unusual"));
 
 TEST(SaveFileFormat, RoundTripsNullsUnicodeAndLongTexts) {
     GameData data;

@@ -28,7 +28,7 @@ TEST_P(SaveToolTest, ShowPrintsFieldsInDeclarationOrder) {
     EXPECT_EQ(order, declared);
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveFiles, SaveToolTest, ::testing::Values("fresh", "midgame"));
+INSTANTIATE_TEST_SUITE_P(SaveFiles, SaveToolTest, ::testing::Values("fresh", "midgame", "unusual"));
 
 TEST(SaveToolWrite, WritesGivenFieldsOverFreshValues) {
     TempFolder folder;
@@ -55,7 +55,7 @@ TEST(SaveToolErrors, ForeignFilesAndBadArgumentsFailClearly) {
     };
     const Case cases[] = {
         {"show " + Q(foreign), 1, "is not a Quorvix save file"},
-        {"show " + Q(folder / "missing.dat"), 1, "cannot read"},
+        {"show " + Q(folder / "missing.dat"), 1, "does not exist"},
         {"write " + Q(foreign) + " --Level 1", 1, "left as it is"},
         {"write " + Q(folder / "x.dat") + " --Level 1.5", 2, "32-bit whole number"},
         {"write " + Q(folder / "x.dat") + " --Lives 3", 2, "no field named"},

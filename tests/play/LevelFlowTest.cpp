@@ -7,6 +7,8 @@
 #include "economy/EarnItem.h"
 #include "economy/EarnItemManager.h"
 #include "engine/scene/Text.h"
+#include "content/AssetDownloadManager.h"
+#include "content/CategoryManager.h"
 #include "foundation/prefs/NativeData.h"
 #include "services/AnalyticsLog.h"
 #include "play/HintButton.h"
@@ -155,4 +157,33 @@ TEST_F(LevelFlow, WheelBonusAddsItsWholeValue) {
     ASSERT_TRUE(RunUntil([&] { return end.ClaimChestButton->anchoredPosition.y == LevelCompleteScene::ClaimShownY; }, 5));
     EXPECT_EQ(stages().TotalScore(), 45);
     EXPECT_TRUE(game().EventSystem->Enabled());
+}
+
+// The level that reaches a category's UnlockLevel opens it at once (no
+// restart, no dialog), marks it as the new unlock, and the next category's
+// AvailableLevel brings its unlock offer.
+TEST_F(LevelFlow, LevelEndOpensWhatTheNewLevelReaches) {
+    CategoryManager& categories = *game().CategoryManager;
+    const CategoryData* disney = AssetDownloadManager::Instance->CategoryByName("Disney");
+    ASSERT_NE(disney, nullptr);
+    ASSERT_EQ(disney->UnlockLevel, 3);
+    record().Level = 2;
+    record().CategoryIndexes = "1,2";
+    categories.UpdateCategoryPile();
+    NativeData::Instance().DeleteKey(PrefKeys::NEW_UNLOCK_CATEGORY);
+    const auto holdsDisney = [&] {
+        const auto active = categories.GetActiveCategories(false);
+        return std::any_of(active.begin(), active.end(), [&](const CategoryData& c) { return c.Index == disney->Index; });
+    };
+    ASSERT_FALSE(holdsDisney());
+
+    PlayLevel({Play::Wrong, Play::Wrong, Play::Wrong, Play::Wrong, Play::Wrong});
+    EXPECT_EQ(record().Level, 3);
+    EXPECT_TRUE(holdsDisney());
+    EXPECT_EQ(NativeData::Instance().GetKey<std::string>(PrefKeys::NEW_UNLOCK_CATEGORY), "Disney");
+    StorageManager reread(game().StorageManager->SaveFilePath(), false);
+    ASSERT_TRUE(reread.LoadData());
+    EXPECT_TRUE(reread.GameData.IsCategoryIndexExists(disney->Index));
+    ASSERT_TRUE(categories.AvailableToUnlockCatgory().has_value());
+    EXPECT_EQ(categories.AvailableToUnlockCatgory()->Name, "The 90s");
 }

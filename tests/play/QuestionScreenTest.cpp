@@ -2,9 +2,12 @@
 
 #include "economy/CurrencyOffers.h"
 #include "economy/GemButtonActivity.h"
+#include "economy/IconValue.h"
+#include "economy/TopBarPanel.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "foundation/presets/Presets.h"
+#include "play/BarProgress.h"
 #include "play/HintButton.h"
 #include "play/ImageQuestion.h"
 #include "play/LevelManager.h"
@@ -179,4 +182,38 @@ TEST_F(QuestionScreen, StageScreenAdvancesByItself) {
     // About 4 s on the screen, the slide back, the next reveal, and the solve-it hint sliding up (its 0.3 s delay and 0.25 s slide).
     EXPECT_NEAR(harness->Now() - arrived, 4.0 + 0.25 + 1.0 + 0.5, 0.6) << "about 4 s on the screen, then the next reveal";
     EXPECT_EQ(stages().CurrentIndex, 1);
+}
+
+// An answer at any moment of the countdown's first seconds hides the bar:
+// the fade out wins over the fade in and the per-second colour tweens.
+TEST_F(QuestionScreen, AnsweredQuestionHidesTheCountdownBar) {
+    for (double answerAfter : {0.05, 0.3, 0.6, 1.2}) {
+        SCOPED_TRACE(answerAfter);
+        StartLevel(category);
+        Run(answerAfter);
+        Tap(*scene().CorrectOption());
+        Run(1.45);
+        EXPECT_LT(scene().BarProgress->LeftImage->color.a, 0.01f);
+        EXPECT_LT(scene().BarProgress->RightImage->color.a, 0.01f);
+    }
+}
+
+// While the answers come in (before the countdown starts) the top bar shows
+// the question's whole time, on the first question and the next ones.
+TEST_F(QuestionScreen, TimerShowsTheWholeTimeUntilTheCountdownStarts) {
+    const std::string whole = "0:" + std::to_string(timer().StartValue());
+    game().ShowGame(category);
+    for (int question = 0; question < 2; ++question) {
+        SCOPED_TRACE(question);
+        ASSERT_TRUE(RunUntil([this] { return harness->CurrentScene() == "GameScene" && !timer().IsStarted(); }));
+        int checked = 0;
+        while (!timer().IsStarted() && checked < 600) {
+            ASSERT_EQ(game().TopBarPanel->TimerUI->Value->GetText(), whole) << "frame " << checked;
+            Run(1.0 / 60);
+            ++checked;
+        }
+        EXPECT_GT(checked, 60) << "the answers take a while to come in";
+        Tap(WrongOption());
+        ASSERT_TRUE(WaitForScene("StageCompleteScene"));
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
@@ -127,5 +129,43 @@ TEST_F(SelectLevelScene, ReRollPaysOnceOrNothing) {
         EXPECT_EQ(record().Gem, gems - c.price);
         EXPECT_EQ(CountOf("re_roll_clicked"), rolls + 1);
         EXPECT_TRUE(InputOn());
+    }
+}
+
+// The selection never shows a hole: the just-played category fills the slot
+// the roll leaves empty, and with fewer than six open categories the tiles
+// close up into rows centred on the screen.
+TEST_F(SelectLevelScene, TilesLeaveNoGap) {
+    const struct {
+        size_t open;
+        bool playedOne;
+        int shown;
+        bool lastShown;
+    } cases[] = {{6, true, 6, true}, {8, true, 6, false}, {4, false, 4, false}, {2, true, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.open) + " open");
+        OpenOnly(c.open);
+        if (c.playedOne) game().LevelManager->CurrentCategory = categories().GetActiveCategories(false)[0];
+        else game().LevelManager->CurrentCategory.reset();
+        ToLevelSelect();
+        int shown = 0;
+        bool lastShown = false;
+        std::map<float, float> rowSums;
+        for (CategoryItem* tile : selection().CategoryItems) {
+            if (!tile->ActiveSelf()) continue;
+            ++shown;
+            if (c.playedOne && tile->Data.Index == game().LevelManager->CurrentCategory->Index) lastShown = true;
+            rowSums[tile->anchoredPosition.y] += tile->anchoredPosition.x;
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(lastShown, c.lastShown);
+        float rowsY = 0;
+        for (const auto& [y, xSum] : rowSums) {
+            EXPECT_NEAR(xSum, 0, 0.5f) << "row at " << y << " is centred";
+            rowsY += y;
+        }
+        EXPECT_NEAR(rowsY, 0, 0.5f) << "rows centred";
+        for (int i = c.shown; i < LevelSelectScene::TileCount; ++i)
+            EXPECT_FALSE(selection().CategoryItems[i]->ActiveSelf()) << "only the last slots are unused";
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/PathCheck.h"
 #include "engine/files/Settings.h"
 #include "foundation/log/Debug.h"
 #include "tools/quorvix-content/BuildCommand.h"
@@ -59,6 +60,12 @@ std::optional<long long> Number(const std::string& text) {
     return value;
 }
 
+// A path that cannot be used as given: its reason, and exit 1.
+int PathProblem(const std::string& reason) {
+    std::cerr << "quorvix-content: " << reason << "\n";
+    return 1;
+}
+
 int Fail(const std::string& message) {
     std::cerr << "quorvix-content: " << message << "\n" << Usage;
     return 2;
@@ -80,7 +87,7 @@ int main(int argc, char** argv) {
         return found == arguments->options.end() ? std::string() : found->second;
     };
 
-    if (!Engine::Settings::Instance().Load(option("--settings"), error)) return Fail(error);
+    if (!Engine::Settings::Instance().Load(option("--settings"), error)) return PathProblem(error);
     const auto key = Number(option("--key").empty() ? std::to_string(Engine::Settings::Instance().Integer(
                                                           "QuestionKeyByte", -1))
                                                     : option("--key"));
@@ -92,15 +99,23 @@ int main(int argc, char** argv) {
         Debug::Active = false;
         if (command == "build") {
             if (positional.size() != 2) return Fail("build needs SRC and OUT");
+            if (!Engine::PathCheck::IsReadableFolder(positional[0], error)) return PathProblem(error);
+            if (!Engine::PathCheck::IsFolderOrAbsent(positional[1], error)) return PathProblem(error);
             return BuildCommand::Run(positional[0], positional[1], uint8_t(*key));
         }
         if (positional.size() != 1) return Fail("validate needs DIR");
+        if (!Engine::PathCheck::IsReadableFolder(positional[0], error)) return PathProblem(error);
         return ValidateCommand::Run(positional[0], uint8_t(*key));
     }
     if (command == "serve") {
         const auto port = Number(option("--port"));
         if (positional.size() != 1) return Fail("serve needs DIR");
         if (!port || *port < 0 || *port > 65535) return Fail("serve needs --port N (0 to 65535)");
+        if (!Engine::PathCheck::IsReadableFolder(positional[0], error)) return PathProblem(error);
+        std::string token;
+        if (!option("--token-file").empty() &&
+            !Engine::PathCheck::ReadRegularFile(option("--token-file"), 4096, token, error))
+            return PathProblem("the token file " + error);
         return ServeCommand::Run(positional[0], int(*port), option("--token-file"));
     }
     return Fail("unknown command " + command);

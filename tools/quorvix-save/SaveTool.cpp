@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/files/PathCheck.h"
 #include "engine/storage/AtomicFile.h"
 #include "foundation/save/GameDataFields.h"
 #include "foundation/save/GameDataFile.h"
@@ -12,12 +13,8 @@
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
+// A save file is a few kilobytes; anything far larger is not one.
+constexpr std::uintmax_t MaxSaveBytes = 64u << 20;
 
 const GameDataField* FindField(const std::string& name) {
     for (const GameDataField& field : GameDataFields())
@@ -53,13 +50,12 @@ int SaveTool::Run(const std::vector<std::string>& arguments, std::ostream& out, 
 }
 
 int SaveTool::Show(const std::string& file, std::ostream& out, std::ostream& err) {
-    std::string bytes;
-    if (!ReadFile(file, bytes)) {
-        err << "quorvix-save: cannot read " << file << '\n';
+    std::string bytes, error;
+    if (!Engine::PathCheck::ReadRegularFile(file, MaxSaveBytes, bytes, error)) {
+        err << "quorvix-save: " << error << '\n';
         return 1;
     }
     GameData data;
-    std::string error;
     if (!GameDataFile::Decode(bytes, data, error)) {
         err << "quorvix-save: " << file << " is not a Quorvix save file: " << error << '\n';
         return 1;
@@ -106,10 +102,14 @@ int SaveTool::Write(const std::string& file, const std::vector<std::string>& opt
 
     // Only a save file may be replaced: anything else at FILE is kept.
     std::error_code existsError;
-    if (std::filesystem::exists(file, existsError)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, existsError))) {
         std::string bytes, error;
         GameData existing;
-        if (!ReadFile(file, bytes) || !GameDataFile::Decode(bytes, existing, error)) {
+        if (!Engine::PathCheck::ReadRegularFile(file, MaxSaveBytes, bytes, error)) {
+            err << "quorvix-save: " << error << "; it is left as it is\n";
+            return 1;
+        }
+        if (!GameDataFile::Decode(bytes, existing, error)) {
             err << "quorvix-save: " << file
                 << " exists and is not a Quorvix save file; it is left as it is\n";
             return 1;
