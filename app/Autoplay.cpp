@@ -83,6 +83,7 @@ void Autoplay::Finish(int code) {
     done_ = true;
     exitCode_ = code;
     print(Summary());
+    if (const std::string events = EventSummary(); !events.empty()) print(events);
     if (finish) finish(code);
 }
 
@@ -227,10 +228,14 @@ void Autoplay::Act() {
         if (levelsDone) return Finish(0);
         if (offers_.MaybeOpenStore()) return;
         HomeScene& home = *game_.SceneManager->HomeScene;
+        if (home.EventButton && OpenEvent(*home.EventButton)) return;
         if (!home.PlayButton || !Tap(*home.PlayButton)) LeaveByUsualControls(*scene);
     } else if (name == "LevelSelectScene") {
         if (levelsDone) return Finish(0);
+        if (Engine::Node* entry = FindByName(*scene, "NextButton"); entry && OpenEvent(*entry)) return;
         StartLevelFromSelection();
+    } else if (name == "EventScene") {
+        PlayEventScene();
     } else if (name == "GameScene") {
         PlayQuestion();
     } else if (name == "StageCompleteScene") {

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,14 @@ private:
     void CheckChestPayments(int coinsBefore, int gemsBefore);
     // Waits `seconds` of virtual time before acting again.
     void Wait(double seconds) { waitLeft_ = seconds; }
+    // On an event weekend: whether to open the event from the home or the
+    // level selection now.
+    bool OpenEvent(Engine::Node& entry);
+    // The event screen: claims a waiting reward (checking it pays its coins
+    // and gems once and is marked claimed at once), plays on, or goes back.
+    void PlayEventScene();
+    // The event line of the summary, when event levels were played.
+    std::string EventSummary() const;
 
     GameManager& game_;
     int levels_;
@@ -94,5 +103,8 @@ private:
     // Each chest seen, and whether it had paid at the last look.
     std::map<const void*, bool> chestPaid_;
     int chestsOpened_ = 0;
+    // Event reward steps paid in this run, and how many event levels finished.
+    std::set<int> eventStepsPaid_;
+    int eventLevelsAtStart_ = -1;
     std::chrono::steady_clock::time_point wallStart_;
 };

@@ -7,6 +7,7 @@
 #include "economy/RankManager.h"
 #include "economy/TopBarPanel.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/scene/Button.h"
 #include "engine/scene/Node.h"
 #include "foundation/save/StorageManager.h"
 #include "offers/AdvertLayer.h"
@@ -30,6 +31,7 @@
 #include "rewards/ClaimChestScene.h"
 #include "rewards/DailyBonusScene.h"
 #include "events/EventScene.h"
+#include "events/EventTestDialog.h"
 #include "rewards/FreebieManager.h"
 #include "rewards/MultiBonusChestScene.h"
 #include "rewards/SingleBonusChestScene.h"
@@ -121,6 +123,9 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     DialogsLayer->AddNew<BusyDialog>();
     auto noCurrency = DialogsLayer->AddNew<NoCurrencyDialog>();
     auto freeGems = DialogsLayer->AddNew<FreeGemDialog>();
+    // The home's debug Date control opens the event date picker.
+    auto eventTest = DialogsLayer->AddNew<EventTestDialog>();
+    s.HomeScene->TestChangeDateButton->AddListener([dialog = eventTest.get()] { dialog->Show(); });
     // Web pages of the ad placements lie over the screens and dialogs.
     root->AddNew<FalconManager>();
     // Flying coins, gems and stars pass over everything, dialogs included.

@@ -4,6 +4,7 @@
 
 #include "content/AssetDownloadManager.h"
 #include "content/CategoryManager.h"
+#include "content/EventCategoryCheck.h"
 #include "content/EventSchedule.h"
 #include "engine/core/IsoTime.h"
 #include "engine/core/Log.h"
@@ -93,8 +94,10 @@ void CategoryManager::KeepOrChooseEvent(Time now) {
 
     const std::string stored = prefs.GetKey<std::string>(PrefKeys::ACTIVE_EVENT_NAME, std::string());
     if (!stored.empty()) {
-        if (content_.CategoryByName(stored)) {
-            levels_.ActiveEventCategoryName = stored;
+        if (const CategoryData* kept = content_.CategoryByName(stored)) {
+            // Not offered this run when it cannot be played; its progress stays for a later run.
+            if (EventCategoryCheck::CanRun(*kept)) levels_.ActiveEventCategoryName = stored;
+            else levels_.ActiveEventCategoryName.clear();
             return;
         }
         // A name the list no longer has cannot be played; choose again.
@@ -127,6 +130,10 @@ void CategoryManager::KeepOrChooseEvent(Time now) {
     if (!chosen) {
         levels_.ActiveEventCategoryName.clear();
         if (!stored.empty()) prefs.SetKey(PrefKeys::ACTIVE_EVENT_NAME, std::string());
+        return;
+    }
+    if (!EventCategoryCheck::CanRun(*chosen)) {
+        levels_.ActiveEventCategoryName.clear();
         return;
     }
 

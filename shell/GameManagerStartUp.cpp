@@ -4,6 +4,8 @@
 #include "engine/task/Task.h"
 #include "engine/task/WaitFrames.h"
 #include "engine/task/WaitSeconds.h"
+#include "events/EventRewardClaim.h"
+#include "foundation/prefs/NativeData.h"
 #include "foundation/save/StorageManager.h"
 #include "foundation/session/Session.h"
 #include "offers/AdvertManager.h"
@@ -46,6 +48,8 @@ Engine::Task GameManager::StartUp() {
     co_await ServicesCoreManager::Instance->Load();
     TraceStep("StorageManager.Load");
     StorageManager->Load();
+    // An event reward a stop interrupted is settled from the save just read.
+    EventRewardClaim(NativeData::Instance(), *StorageManager).SettlePending();
     TraceStep("FirebaseManager.Load");
     co_await FirebaseManager->Load();
     TraceStep("AssetDownloadManager.Load");

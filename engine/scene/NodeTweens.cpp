@@ -117,5 +117,10 @@ std::shared_ptr<Tween> ShakeRotation(Node& node, float strength, float duration,
     auto p = Of(node, GetRotation, SetRotation);
     return Linked(Tween::Shake(p.Getter(), p.Setter(), strength, duration, vibrato, randomness, fadeOut), node);
 }
+std::shared_ptr<Tween> ShakeScale(Node& node, float strength, float duration, int vibrato, float randomness,
+                                  bool fadeOut) {
+    auto p = Of(node, GetScale, SetScale);
+    return Linked(Tween::Shake(p.Getter(), p.Setter(), strength, duration, vibrato, randomness, fadeOut), node);
+}
 
 }  // namespace Engine::NodeTweens

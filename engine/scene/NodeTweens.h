@@ -34,6 +34,8 @@ std::shared_ptr<Tween> ShakePosition(Node& node, float strength, float duration,
                                      float randomness = 90, bool fadeOut = true);
 std::shared_ptr<Tween> ShakeRotation(Node& node, float strength, float duration, int vibrato = 10,
                                      float randomness = 90, bool fadeOut = true);
+std::shared_ptr<Tween> ShakeScale(Node& node, float strength, float duration, int vibrato = 10,
+                                  float randomness = 90, bool fadeOut = true);
 }  // namespace NodeTweens
 
 }  // namespace Engine

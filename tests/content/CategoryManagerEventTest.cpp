@@ -52,6 +52,9 @@ protected:
         released.Release = true;
         Use({Event(1, "RepeatA", true), Event(2, "RepeatB", true), Event(3, "RepeatC", true),
              Event(4, "Dated", false, "06/01/2025"), released});
+        // Only a category whose content is on the device can run as the event.
+        for (const char* name : {"RepeatA", "RepeatB", "RepeatC", "Dated", "Released"})
+            InstallQuestions(std::string("key_") + name, Numbered(name, 20));
     }
 
     void TearDown() override {
