@@ -42,6 +42,8 @@
 #include "services/FirebaseManager.h"
 #include "services/NotificationManager.h"
 #include "services/ServicesCoreManager.h"
+#include "services/DesktopConsentService.h"
+#include "engine/app/App.h"
 #include "shell/BusyDialog.h"
 #include "shell/GameManager.h"
 #include "shell/MenuDialog.h"
@@ -126,6 +128,11 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     // The home's debug Date control opens the event date picker.
     auto eventTest = DialogsLayer->AddNew<EventTestDialog>();
     s.HomeScene->TestChangeDateButton->AddListener([dialog = eventTest.get()] { dialog->Show(); });
+    consentService_ = std::make_unique<DesktopConsentService>(*DialogsLayer);
+    consent_->SetService(consentService_.get());
+    Engine::App::Instance().SetFocusHandler([](bool gained) {
+        if (FBManager::Instance) FBManager::Instance->OnFocusChanged(gained);
+    });
     // Web pages of the ad placements lie over the screens and dialogs.
     root->AddNew<FalconManager>();
     // Flying coins, gems and stars pass over everything, dialogs included.
@@ -168,6 +175,7 @@ GameWorld::~GameWorld() {
     CurrencyOffers::ShowStoreDialog = nullptr;
     CurrencyOffers::HideStoreDialog = nullptr;
     StageCompleteScene::OpenFreeGemDialog = nullptr;
+    Engine::App::Instance().SetFocusHandler(nullptr);
     Debug::Listener = nullptr;
     if (root_) root_->RemoveAllChildren();
 }

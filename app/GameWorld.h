@@ -15,6 +15,7 @@ class AdjustManager;
 class FBManager;
 class ServicesCoreManager;
 class NotificationManager;
+class DesktopConsentService;
 class AdvertManager;
 class CustomDialogManager;
 class AudioManager;
@@ -59,5 +60,6 @@ private:
     std::unique_ptr<CustomDialogManager> customDialogs_;
     std::unique_ptr<AssetDownloadManager> downloads_;
     std::unique_ptr<CategoryManager> categories_;
+    std::unique_ptr<DesktopConsentService> consentService_;
     std::shared_ptr<Engine::Node> root_;
 };

@@ -1,6 +1,6 @@
 // Whole-process start-up: the headless game from process start until the
 // home slide has ended, which the game reports with the log line
-// "Start-up complete". Headless frames are virtual, so the 2.1 s of mandated
+// "Start-up complete". Headless frames are virtual, so the 3.1 s of mandated
 // start-up pauses cost no wall time: what is measured is the work alone.
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ static void StartUpToHome(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "quorvix-bench-startup";
     std::filesystem::create_directories(folder);
     const auto script = folder / "home.qvs";
-    std::ofstream(script) << "wait 3\nquit\n";
+    std::ofstream(script) << "wait 6\nquit\n";
     const std::string command = "SDL_AUDIODRIVER=dummy " QUORVIX_BENCH_BINARY " --headless --offline --verbose --data-dir " +
                                 (folder / "data").string() + " --script " + script.string() + " 2>&1";
     for (auto _ : state) {

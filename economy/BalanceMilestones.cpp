@@ -1,6 +1,6 @@
 #include "economy/BalanceMilestones.h"
 
-#include "economy/CurrencyEvents.h"
+#include "services/EventLogger.h"
 #include "foundation/prefs/NativeData.h"
 
 namespace {
@@ -9,7 +9,7 @@ void LogOnce(PrefKeys flag, int milestone, const char* currencyName) {
     auto& prefs = NativeData::Instance();
     if (prefs.HasKey(flag)) return;
     prefs.SetKey(flag, true);
-    CurrencyEvents::CurrencyBalance(milestone, currencyName);
+    EventLogger::CurrencyBalance(milestone, currencyName);
 }
 }  // namespace
 

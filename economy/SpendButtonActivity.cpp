@@ -1,6 +1,6 @@
 #include "economy/SpendButtonActivity.h"
 
-#include "economy/CurrencyEvents.h"
+#include "services/EventLogger.h"
 #include "economy/EarnItem.h"
 #include "economy/SpendAnimation.h"
 #include "economy/SpendPrice.h"
@@ -51,7 +51,7 @@ void SpendButtonActivity::OnClick() {
         case Wallet::PayResult::Paid:
             break;
         case Wallet::PayResult::Short:
-            CurrencyEvents::NoCurrency(coins ? "coins" : "gems");
+            EventLogger::NoCurrency(coins ? "coins" : "gems");
             if (auto action = OnFail) action();
             if (OpenStoreOnFail) OfferMore();
             return;

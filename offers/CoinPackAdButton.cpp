@@ -6,7 +6,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/prefs/NativeData.h"
 #include "offers/AdvertManager.h"
-#include "offers/OfferAnalytics.h"
+#include "services/EventLogger.h"
 #include "offers/RewardGrant.h"
 #include "offers/StoreDialog.h"
 #include "shell/GameManager.h"
@@ -68,5 +68,5 @@ void CoinPackAdButton::OnRewarded() {
     RewardGrant::CreditAndFly(Currency::Coin, RewardCoins);
     NativeData::Instance().SetKey<std::string>(PrefKeys::COIN_PACK_AD,
                                                Engine::IsoTime::Format(Engine::Clock::Instance().UtcNow()));
-    OfferAnalytics::FreeCoinShopRV();
+    EventLogger::FreeCoinShopRV();
 }

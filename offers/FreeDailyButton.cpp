@@ -3,7 +3,7 @@
 #include "economy/TopBarPanel.h"
 #include "engine/scene/Text.h"
 #include "foundation/presets/Presets.h"
-#include "offers/OfferAnalytics.h"
+#include "services/EventLogger.h"
 #include "offers/StoreDialog.h"
 #include "rewards/FreebieManager.h"
 #include "shell/GameManager.h"
@@ -49,5 +49,5 @@ void FreeDailyButton::OnClick() {
     }
     UpdateStatus();
     if (game->StoreDialog) game->StoreDialog->ShowPurchaseComplete();
-    if (paid != FreebieOptions::NONE) OfferAnalytics::DailyFreebieCollected();
+    if (paid != FreebieOptions::NONE) EventLogger::DailyFreebieCollected();
 }

@@ -6,7 +6,7 @@
 #include "offers/AdvertManager.h"
 #include "offers/RewardGrant.h"
 #include "offers/VideoButtonState.h"
-#include "play/PlayAnalytics.h"
+#include "services/EventLogger.h"
 #include "shell/GameManager.h"
 #include "shell/NoNetworkDialog.h"
 #include "shell/Style.h"
@@ -49,7 +49,7 @@ void FreeGemDialog::OnWatchVideoClick() {
     AdvertManager::Instance->ShowRewardedAd(
         Placement,
         [] {
-            PlayAnalytics::VideoAdView(Placement);
+            EventLogger::VideoAdView(Placement);
             RewardGrant::CreditAndFly(Currency::Gem, Gems);
         },
         nullptr);

@@ -8,7 +8,7 @@
 #include "offers/AdvertManager.h"
 #include "offers/RewardGrant.h"
 #include "offers/VideoButtonState.h"
-#include "play/PlayAnalytics.h"
+#include "services/EventLogger.h"
 #include "shell/GameManager.h"
 #include "shell/NoNetworkDialog.h"
 #include "shell/SceneManager.h"
@@ -98,7 +98,7 @@ void NoCurrencyDialog::OnWatchVideoClick() {
     AdvertManager::Instance->ShowRewardedAd(
         placement,
         [placement, value, gems] {
-            PlayAnalytics::VideoAdView(placement);
+            EventLogger::VideoAdView(placement);
             RewardGrant::CreditAndFly(gems ? Currency::Gem : Currency::Coin, value);
         },
         [this] { GiveFocusBack(); });

@@ -9,7 +9,7 @@
 #include "play/CategoryItem.h"
 #include "play/GemPriceButton.h"
 #include "play/LevelSelectScene.h"
-#include "play/SelectionAnalytics.h"
+#include "services/EventLogger.h"
 #include "rewards/ChestGrade.h"
 #include "rewards/ChestSpriteRes.h"
 #include "shell/GameManager.h"
@@ -92,7 +92,7 @@ void CategoryResetDialog::Show(const CategoryItem& item) {
     ResetButton->SetActive(!paid);
     ResetCostButton->Refresh();
     ShowAnim();
-    SelectionAnalytics::CompleteCategoryView();
+    EventLogger::CompleteCategoryView();
 }
 
 void CategoryResetDialog::Hide() { HideAnim(); }
@@ -106,5 +106,5 @@ void CategoryResetDialog::OnReset() {
     Hide();
     if (game.SceneManager && game.SceneManager->LevelSelectScene) game.SceneManager->LevelSelectScene->UpdateActiveCategories();
     game.ShowLevelSelect(nullptr);
-    SelectionAnalytics::CompleteCategoryReset();
+    EventLogger::CompleteCategoryReset();
 }

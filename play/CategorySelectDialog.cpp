@@ -12,7 +12,7 @@
 #include "play/GemPriceButton.h"
 #include "play/LevelManager.h"
 #include "play/LevelSelectScene.h"
-#include "play/SelectionAnalytics.h"
+#include "services/EventLogger.h"
 #include "shell/GameManager.h"
 #include "shell/NoNetworkDialog.h"
 #include "shell/SceneManager.h"
@@ -134,8 +134,8 @@ void CategorySelectDialog::LeaveWithoutNetwork() {
 }
 
 void CategorySelectDialog::OnPlayClick() {
-    if (PlayButton->ActiveSelf()) SelectionAnalytics::CategoryPlayedByGem(_categoryData.DisplayName);
-    else if (UnLockButton->ActiveSelf()) SelectionAnalytics::UnlockedCategoryByGem(_categoryData.DisplayName);
+    if (PlayButton->ActiveSelf()) EventLogger::CategoryPlayedByGem(_categoryData.DisplayName);
+    else if (UnLockButton->ActiveSelf()) EventLogger::UnlockedCategoryByGem(_categoryData.DisplayName);
     used_ = true;
     for (GemPriceButton* button : {PlayButton, PlayAutoButton, UnLockButton}) button->interactable = false;
     GameManager& game = Game();

@@ -21,7 +21,7 @@
 #include "play/HintButton.h"
 #include "play/ImageQuestion.h"
 #include "play/LevelManager.h"
-#include "play/PlayAnalytics.h"
+#include "services/EventLogger.h"
 #include "play/SceneBackground.h"
 #include "play/StageManager.h"
 #include "play/TextQuestion.h"
@@ -307,7 +307,7 @@ void GameScene::LogHint(const std::string& hintName) const {
     const bool event = game.CurrentGameType == GameType::EVENT;
     const auto& category = game.LevelManager->CurrentCategory;
     const std::string name = event ? "emoji_event" : (category ? category->DisplayName : std::string());
-    PlayAnalytics::HintUsed(hintName, name, _currentLevel.Intensity, _currentLevel.Id,
+    EventLogger::HintUsed(hintName, name, _currentLevel.Intensity, _currentLevel.Id,
                             game.StorageManager->GameData.Level);
 }
 

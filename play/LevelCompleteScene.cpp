@@ -15,7 +15,7 @@
 #include "foundation/save/StorageManager.h"
 #include "offers/AdvertManager.h"
 #include "play/NodeAnimations.h"
-#include "play/PlayAnalytics.h"
+#include "services/EventLogger.h"
 #include "play/SceneBackground.h"
 #include "play/StageManager.h"
 #include "rewards/ChestProgress.h"
@@ -182,7 +182,7 @@ void LevelCompleteScene::OnWatchVideoOnClick() {
     AdvertManager::Instance->ShowRewardedAd(
         VideoPlacement,
         [this, value] {
-            PlayAnalytics::VideoAdView(VideoPlacement);
+            EventLogger::VideoAdView(VideoPlacement);
             AudioManager::Instance().Play(AudioManager::Names::More_Star_Earned, false);
             WatchVideoButton->interactable = false;
             OnBonusVideoWatched(value);

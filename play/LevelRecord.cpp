@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "foundation/save/StorageManager.h"
 #include "play/LevelManager.h"
-#include "play/PlayAnalytics.h"
+#include "services/EventLogger.h"
 #include "play/StageManager.h"
 #include "shell/GameManager.h"
 
@@ -19,8 +19,8 @@ void LevelRecord::Write(GameManager& game) {
         record.AddPlayedEventIds(ids);
         record.EventLevel += 1;
         if (!game.StorageManager->SaveData()) Engine::Log::Error("The finished event level could not be saved");
-        PlayAnalytics::LevelComplete(record.EventLevel);
-        PlayAnalytics::LevelUp(record.EventLevel);
+        EventLogger::LevelComplete(record.EventLevel);
+        EventLogger::LevelUp(record.EventLevel);
         return;
     }
 
@@ -35,8 +35,9 @@ void LevelRecord::Write(GameManager& game) {
     } else {
         Engine::Log::Error("A level ended without its category; its stars are not counted");
     }
-    PlayAnalytics::LevelComplete(record.Level);
-    PlayAnalytics::LevelUp(record.Level);
+    EventLogger::LevelComplete(record.Level);
+    EventLogger::LevelUpDefault(record.Level);
+    EventLogger::LevelUp(record.Level);
     // The new level may reach a category's AvailableLevel or UnlockLevel:
     // the piles are rebuilt now, so the next selection shows what it opened.
     if (game.CategoryManager) game.CategoryManager->UpdateCategoryPile();

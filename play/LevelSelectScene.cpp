@@ -18,7 +18,7 @@
 #include "play/CategoryItem.h"
 #include "play/GemPriceButton.h"
 #include "play/LevelManager.h"
-#include "play/SelectionAnalytics.h"
+#include "services/EventLogger.h"
 #include "shell/GameManager.h"
 #include "shell/Style.h"
 #include "shell/Widgets.h"
@@ -274,7 +274,7 @@ void LevelSelectScene::OnReRoll(bool startup) {
         game.ReleaseInput();
     }
     AudioManager::Instance().Play(AudioManager::Names::Reroll_Categories, false);
-    SelectionAnalytics::RerollClicked();
+    EventLogger::RerollClicked();
     NativeData::Instance().DeleteKey(PrefKeys::PASS_CATEGORY_UNLOCKED);
     if (!startup)
         Engine::Tween::DelayedCall(ReRollDialogDelay, [] {
@@ -290,13 +290,13 @@ void LevelSelectScene::OnCategoryClick(const CategoryData& categoryData) {
 void LevelSelectScene::OnAutoRacing() {
     const auto& current = Game().LevelManager->CurrentCategory;
     if (!current) return;
-    SelectionAnalytics::PlayAgainClicked();
+    EventLogger::PlayAgainClicked();
     const CategoryData category = *current;
     Game().ShowGame(category);
 }
 
 void LevelSelectScene::OnViewAllCategories() {
-    SelectionAnalytics::ViewAllClicked();
+    EventLogger::ViewAllClicked();
     const std::vector<CategoryData> rolled = RolledForCurrentMode();
     Game().ShowAllCategories(_activeCategories, rolled);
 }

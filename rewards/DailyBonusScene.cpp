@@ -16,7 +16,7 @@
 #include "foundation/prefs/PrefConversionError.h"
 #include "foundation/presets/Presets.h"
 #include "foundation/save/StorageManager.h"
-#include "offers/OfferAnalytics.h"
+#include "services/EventLogger.h"
 #include "offers/RewardGrant.h"
 #include "rewards/ChestSpriteRes.h"
 #include "rewards/RisingAmount.h"
@@ -182,7 +182,7 @@ void DailyBonusScene::OnShakeEnded(int coins, int gems) {
         if (topBar) topBar->UpdateGem();
     });
     DoneButton->SetActive(true);
-    OfferAnalytics::LoginRewardCollected();
+    EventLogger::LoginRewardCollected();
 }
 
 void DailyBonusScene::ShowValue(Engine::Node& element, Engine::Vec2 position, int value,

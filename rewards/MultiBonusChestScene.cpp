@@ -4,8 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Button.h"
-#include "play/PlayAnalytics.h"
-#include "rewards/ChestAnalytics.h"
+#include "services/EventLogger.h"
 #include "rewards/MultiBonusSlider.h"
 #include "rewards/OpenableChest.h"
 #include "shell/GameManager.h"
@@ -74,13 +73,13 @@ void MultiBonusChestScene::OnRewardComplete() {
                 MoveChest(0, RightPosition);
             }
             _activeChest = 2;
-            ChestAnalytics::BonusChest(2);
+            EventLogger::BonusChest(2);
             break;
         case 2:
             Chests[2]->GoToBack(true);
             ShowLeaveButtons();
             _activeChest = 3;
-            ChestAnalytics::BonusChest(3);
+            EventLogger::BonusChest(3);
             break;
         default:
             break;
@@ -88,7 +87,7 @@ void MultiBonusChestScene::OnRewardComplete() {
 }
 
 void MultiBonusChestScene::OnRewardedVideoSuccess() {
-    PlayAnalytics::VideoAdView(VideoPlacement);
+    EventLogger::VideoAdView(VideoPlacement);
     const int unlocked = Slider->GetValue();
     Chests[1]->Locked(false);
     if (unlocked == 2) Chests[2]->Locked(false);

@@ -1,8 +1,7 @@
 #include "rewards/SingleBonusChestScene.h"
 
 #include "engine/scene/Button.h"
-#include "play/PlayAnalytics.h"
-#include "rewards/ChestAnalytics.h"
+#include "services/EventLogger.h"
 #include "rewards/OpenableChest.h"
 #include "shell/GameManager.h"
 
@@ -31,12 +30,12 @@ void SingleBonusChestScene::OnRewardComplete() {
         Chests[1]->GoToBack(true);
         ShowLeaveButtons();
         _activeChest = 2;
-        ChestAnalytics::BonusChest(1);
+        EventLogger::BonusChest(1);
     }
 }
 
 void SingleBonusChestScene::OnRewardedVideoSuccess() {
-    PlayAnalytics::VideoAdView(VideoPlacement);
+    EventLogger::VideoAdView(VideoPlacement);
     Chests[1]->Locked(false);
     // In front already: it starts inviting now; otherwise when it comes forward.
     if (_activeChest == 1) InviteTap(1);

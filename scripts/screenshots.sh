@@ -10,10 +10,13 @@ cd "$root"
 for script in tools/screenshots/*.qvs; do
   data=$(mktemp -d)
   echo "screenshot: $script"
-  # A script marked "# needs: online" shows what needs the network (the store, videos).
+  # A script marked "# needs: online" shows what needs the network (the store,
+  # videos); a script may come with its own settings (NAME.settings.json beside it).
   network=--offline
   if grep -q '^# needs: online' "$script"; then network=; fi
+  settings=()
+  [ -f "${script%.qvs}.settings.json" ] && settings=(--settings "${script%.qvs}.settings.json")
   SDL_AUDIODRIVER=dummy "$binary" --headless $network --seed 7 --now 2026-12-23T08:00:00Z \
-    --data-dir "$data" --script "$script"
+    --data-dir "$data" --script "$script" "${settings[@]}"
   rm -rf "$data"
 done

@@ -1,30 +1,15 @@
 #include "services/ConsentManager.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/files/DataFolder.h"
 #include "engine/task/Task.h"
 #include "engine/task/WaitFrames.h"
 #include "engine/task/WaitSeconds.h"
 #include "foundation/log/Debug.h"
 
 namespace {
-// The answer the player gave earlier, kept by the consent service itself.
-bool StoredAnswer(bool& canRequestAds) {
-    std::ifstream in(Engine::DataFolder::Path() / "consent.json");
-    if (!in) return false;
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("personalised_ads") ||
-        !json["personalised_ads"].is_boolean())
-        return false;
-    canRequestAds = json["personalised_ads"].get<bool>();
-    return true;
-}
+std::string Describe(const ConsentError& error) { return std::to_string(error.code) + ", " + error.message; }
 }  // namespace
 
-ConsentManager::ConsentManager() {
+ConsentManager::ConsentManager(ConsentService* service) : service_(service) {
     if (!Instance) Instance = this;
 }
 
@@ -33,22 +18,91 @@ ConsentManager::~ConsentManager() {
 }
 
 Engine::Task ConsentManager::Load() {
-    Debug::Log("Consent: loading");
+    Debug::Log("Consent: settling the player's privacy consent");
     Init();
-    while (!Initialized) co_await Engine::WaitSeconds(1.0f);
+    do {
+        co_await Engine::WaitSeconds(1.0f);
+        if (!Initialized) RetryPendingStep();
+    } while (!Initialized);
     co_await Engine::NextFrame();
 }
 
 void ConsentManager::Init() {
-    bool canRequestAds = false;
-    const bool answered = StoredAnswer(canRequestAds);
-    // The desktop service answers at once; it has no consent form to offer.
-    OnConsentInfoUpdated(false, !answered, canRequestAds);
+    if (!service_) {
+        Debug::LogError("Consent: no consent service; consent is settled as not given");
+        Settle(false);
+        return;
+    }
+    service_->RequestInfoUpdate(false, [this](std::optional<ConsentError> error) { OnConsentInfoUpdated(error); });
 }
 
-void ConsentManager::OnConsentInfoUpdated(bool formAvailable, bool consentRequired, bool canRequestAds) {
-    if (formAvailable && consentRequired) return;  // the form flow would continue here
+void ConsentManager::RetryPendingStep() {
+    if (updateFailed_) {
+        if (failedUpdates_ >= UpdateAttempts) {
+            Debug::LogWarning("Consent: the consent information could not be updated " +
+                              std::to_string(failedUpdates_) + " times; consent is settled as not given");
+            Settle(false);
+            return;
+        }
+        updateFailed_ = false;
+        Init();
+    } else if (formReloadPending_) {
+        formReloadPending_ = false;
+        LoadConsentForm();
+    }
+}
+
+void ConsentManager::OnConsentInfoUpdated(std::optional<ConsentError> error) {
+    if (error) {
+        Debug::Log("OnConsentInfoUpdated");
+        Debug::LogError(Describe(*error));
+        ++failedUpdates_;
+        updateFailed_ = true;
+        return;
+    }
+    if (service_->IsConsentFormAvailable() && service_->Status() == ConsentStatus::Required) {
+        LoadConsentForm();
+        return;
+    }
     Debug::Log("Consent Not Required");
-    HasConsent = canRequestAds;
+    Settle(service_->CanRequestAds());
+}
+
+void ConsentManager::LoadConsentForm() {
+    service_->LoadForm([this](std::shared_ptr<ConsentForm> form, std::optional<ConsentError> error) {
+        OnLoadConsentForm(std::move(form), error);
+    });
+}
+
+void ConsentManager::OnLoadConsentForm(std::shared_ptr<ConsentForm> form, std::optional<ConsentError> error) {
+    if (error || !form) {
+        Debug::Log("OnLoadConsentForm");
+        Debug::LogError(error ? Describe(*error) : "no form");
+        // Loaded again at the next check, a second from now.
+        formReloadPending_ = true;
+        return;
+    }
+    _consentForm = std::move(form);
+    _consentForm->Show([this](std::optional<ConsentError> showError) { OnShowForm(showError); });
+}
+
+void ConsentManager::OnShowForm(std::optional<ConsentError> error) {
+    if (error) {
+        Debug::Log("OnShowForm");
+        Debug::LogError(Describe(*error));
+        formReloadPending_ = true;
+        return;
+    }
+    if (service_->Status() != ConsentStatus::Required) {
+        Debug::Log("Consent given");
+        Settle(service_->CanRequestAds());
+        return;
+    }
+    // Dismissed without an answer: the player cannot pass without one.
+    LoadConsentForm();
+}
+
+void ConsentManager::Settle(bool hasConsent) {
+    HasConsent = hasConsent;
     Initialized = true;
 }

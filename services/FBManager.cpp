@@ -2,7 +2,6 @@
 
 #include "engine/task/Task.h"
 #include "engine/task/WaitFrames.h"
-#include "engine/task/WaitSeconds.h"
 #include "services/AnalyticsLog.h"
 #include "services/ConsentManager.h"
 
@@ -16,15 +15,27 @@ FBManager::~FBManager() {
 
 Engine::Task FBManager::Load() {
     Init();
+    loaded_ = true;
     co_await Engine::NextFrame();
 }
 
 void FBManager::Init() {
     const bool collectAdvertiserId = ConsentManager::Instance && ConsentManager::Instance->HasConsent;
     if (!initialized_) {
+        AnalyticsLog::Record("social", "initialize", {{"advertiser_id_collection", collectAdvertiserId}});
         initialized_ = true;
-        AnalyticsLog::Send("social", "initialize", {{"advertiser_id_collection", collectAdvertiserId}});
     }
     ++activations_;
-    AnalyticsLog::Send("social", "activate_app", {{"advertiser_id_collection", collectAdvertiserId}});
+    AnalyticsLog::Record("social", "activate_app", {{"advertiser_id_collection", collectAdvertiserId}});
+}
+
+void FBManager::OnFocusChanged(bool gained) {
+    if (!gained) {
+        inBackground_ = true;
+        return;
+    }
+    if (!inBackground_) return;
+    inBackground_ = false;
+    // Before the start-up has reached the social SDK there is nothing to report.
+    if (loaded_) Init();
 }

@@ -1,5 +1,8 @@
 #include "services/NotificationManager.h"
 
+#include "engine/task/Scheduler.h"
+#include "engine/task/Task.h"
+#include "engine/task/WaitFrames.h"
 #include "foundation/log/Debug.h"
 
 NotificationManager::NotificationManager() {
@@ -11,7 +14,16 @@ NotificationManager::~NotificationManager() {
 }
 
 void NotificationManager::Init() {
-    // A desktop session has no notification permission to ask for, so the
-    // request is never pending and the status stays "NotRequested".
-    Debug::Log("Permission result: " + status_);
+    std::shared_ptr<NotificationPermissionRequest> request = CreateRequest();
+    Engine::Scheduler::Instance().Start(AwaitPermission(this, std::move(request)));
+}
+
+Engine::Task NotificationManager::AwaitPermission(NotificationManager* manager,
+                                                  std::shared_ptr<NotificationPermissionRequest> request) {
+    manager->status_ = request->Status();
+    while (manager->status_ == "RequestPending") {
+        co_await Engine::NextFrame();
+        manager->status_ = request->Status();
+    }
+    Debug::Log("Permission result: " + manager->status_);
 }

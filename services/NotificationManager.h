@@ -1,19 +1,36 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "services/NotificationPermissionRequest.h"
+
+namespace Engine {
+class Task;
+}
+
 // Asks the operating system for the permission to post notifications and
-// logs the answer. The game schedules no notifications of its own.
+// writes the answer to the game log. Nothing else depends on it: the game
+// schedules no notifications of its own.
 class NotificationManager {
 public:
     NotificationManager();
     ~NotificationManager();
     static inline NotificationManager* Instance = nullptr;
 
-    // Starts the permission request routine; not awaited.
+    // Starts the frame-stepped permission routine; not awaited.
     void Init();
-    // The permission status as the platform names it.
+    // The last status seen ("" before Init).
     const std::string& Status() const { return status_; }
 
+    // Makes the permission request; the desktop one unless a test sets another.
+    std::function<std::unique_ptr<NotificationPermissionRequest>()> CreateRequest =
+        &NotificationPermissionRequest::Desktop;
+
 private:
-    std::string status_ = "NotRequested";
+    // Looks at the request each frame while it is pending, then logs the result.
+    static Engine::Task AwaitPermission(NotificationManager* manager,
+                                        std::shared_ptr<NotificationPermissionRequest> request);
+
+    std::string status_;
 };

@@ -1,12 +1,16 @@
 #include "services/ServicesCoreManager.h"
 
+#include <exception>
+
 #include "engine/task/Task.h"
-#include "engine/task/WaitFrames.h"
-#include "engine/task/WaitSeconds.h"
 #include "foundation/log/Debug.h"
+#include "services/AnalyticsLog.h"
 
 ServicesCoreManager::ServicesCoreManager() {
     if (!Instance) Instance = this;
+    Initialize = [](const std::string& name) {
+        AnalyticsLog::Record("services_core", "initialize", {{"environment", name}});
+    };
 }
 
 ServicesCoreManager::~ServicesCoreManager() {
@@ -14,6 +18,10 @@ ServicesCoreManager::~ServicesCoreManager() {
 }
 
 Engine::Task ServicesCoreManager::Load() {
-    Debug::Log("Services core: no vendor services on this platform (environment " + environment + ")");
+    try {
+        if (Initialize) Initialize(environment);
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("Services core: ") + error.what());
+    }
     co_return;
 }

@@ -11,7 +11,7 @@
 #include "play/LevelManager.h"
 #include "play/LevelRecord.h"
 #include "play/LevelSelectScene.h"
-#include "play/PlayAnalytics.h"
+#include "services/EventLogger.h"
 #include "play/StageCompleteScene.h"
 #include "play/StageManager.h"
 #include "play/TickTimer.h"
@@ -81,7 +81,7 @@ void GameManager::ShowEventGame(const CategoryData& categoryData) {
             return;
         }
         LevelManager->GenerateRandomPuzzleList(categoryData.Name, CurrentGameType);
-        if (StorageManager->GameData.EventLevel == 0) AnalyticsLog::Send("analytics", "event_category_started");
+        if (StorageManager->GameData.EventLevel == 0) EventLogger::EventCategoryStarted();
         ResetStageChestBar();
         OpenGameScene();
     });
@@ -104,7 +104,7 @@ void GameManager::ShowPuzzleSolved(bool correct, bool usedSolvedItHint) {
     const GameData& record = StorageManager->GameData;
     if (stage < static_cast<int>(LevelManager->CurrentPuzzleList.size())) {
         const Level& question = LevelManager->CurrentPuzzleList[stage];
-        PlayAnalytics::QuestionCompleted(correct, category ? category->DisplayName : std::string(), question.Intensity,
+        EventLogger::QuestionCompleted(correct, category ? category->DisplayName : std::string(), question.Intensity,
                                          question.Id, event ? record.EventLevel : record.Level);
     }
     SceneManager->TransitionFromTo(

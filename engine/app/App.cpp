@@ -46,6 +46,7 @@ void App::Close() {
     InputDispatcher::Instance().SetRoot(nullptr);
     root_.reset();
     systems_.clear();
+    focusHandler_ = nullptr;
     if (renderer_) renderer_->Close();
     renderer_.reset();
     Fonts::Instance().Shutdown();
@@ -64,6 +65,8 @@ void App::PollEvents() {
         switch (event.type) {
             case SDL_QUIT: Quit(0); break;
             case SDL_WINDOWEVENT:
+                if (focusHandler_ && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusHandler_(true);
+                if (focusHandler_ && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusHandler_(false);
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_HIDDEN:
                     case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;

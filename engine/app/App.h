@@ -48,6 +48,10 @@ public:
     // Systems run every frame in registration order, before the scene update.
     void AddFrameSystem(std::function<void(float)> system);
 
+    // Called when the window loses (false) or regains (true) the input focus:
+    // on the desktop, going to and coming back from the background.
+    void SetFocusHandler(std::function<void(bool gained)> handler) { focusHandler_ = std::move(handler); }
+
     // Runs frames until Quit. Returns the exit code.
     int Run();
     // Runs exactly one frame (tests step the game with it).
@@ -72,6 +76,7 @@ private:
     std::shared_ptr<Node> root_;
     std::unique_ptr<Renderer> renderer_;
     std::vector<std::function<void(float)>> systems_;
+    std::function<void(bool)> focusHandler_;
     bool quitting_ = false;
     int exitCode_ = 0;
     unsigned long long lastCounter_ = 0;

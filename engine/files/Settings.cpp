@@ -70,4 +70,9 @@ const nlohmann::json* Settings::Find(const std::string& name) const {
     return it != values_.end() ? &*it : nullptr;
 }
 
+nlohmann::json Settings::Object(const std::string& name) const {
+    auto it = values_.find(name);
+    return it != values_.end() && it->is_object() ? *it : nlohmann::json::object();
+}
+
 }  // namespace Engine

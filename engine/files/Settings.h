@@ -27,6 +27,9 @@ public:
     // The raw value under `name`, or nullptr when there is none (callers that
     // check a value's kind and range themselves).
     const nlohmann::json* Find(const std::string& name) const;
+    // A member that is itself a JSON object (for example a table of tokens);
+    // an empty object when absent or of another kind.
+    nlohmann::json Object(const std::string& name) const;
 
 private:
     nlohmann::json values_ = nlohmann::json::object();

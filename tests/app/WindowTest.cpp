@@ -52,6 +52,9 @@ TEST_P(Window, RealMouseClickOnPlayOpensTheCategorySelection) {
     const auto script = folder / "window.qvs";
     // Game time: long enough for the click to land on a loaded machine.
     std::ofstream(script) << "wait 20\nexpect-scene LevelSelectScene\nquit\n";
+    // A returning player: the consent asked on a first launch was answered.
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "consent.json") << R"({"answer": "agreed"})";
     int logPipe[2];
     ASSERT_EQ(pipe(logPipe), 0);
     const pid_t child = fork();

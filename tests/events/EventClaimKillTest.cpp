@@ -105,6 +105,8 @@ TEST(EventClaimKill, KillDuringTheFlightNeitherLosesNorRepeatsTheReward) {
     ASSERT_EQ(std::system((headless + " --script " + (folder / "daily.qvs").string() + " > /dev/null 2>&1").c_str()), 0);
     ASSERT_EQ(std::system(setBalances.c_str()), 0);
 
+    // A returning player: the consent asked on a first launch was answered.
+    std::ofstream(data / "consent.json") << R"({"answer": "agreed"})";
     const fs::path claimed = folder / "claimed.png";
     std::ofstream(folder / "claim.qvs") << "wait 6\n"
                                            "tap HomeScene/EventButton\nwait 2\n"

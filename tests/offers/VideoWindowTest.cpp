@@ -44,7 +44,9 @@ TEST(VideoWindow, WatchedVideoFromTheStoreShowsItsCoinsInTheTopBar) {
     PrivateDisplay display;
     ASSERT_TRUE(display.Ready()) << "no private X display";
     const auto folder = std::filesystem::temp_directory_path() / ("quorvix-video-window-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(folder / "data");
+    // A returning player: the consent asked on a first launch was answered.
+    std::ofstream(folder / "data" / "consent.json") << R"({"answer": "agreed"})";
     const auto script = folder / "video.qvs";
     std::ofstream(script) << "wait 26\nexpect-text TopBarPanel/CoinUI/Value 600\nquit\n";
     int logPipe[2];

@@ -5,7 +5,6 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/TweenManager.h"
-#include "play/PlayAnalytics.h"
 #include "play/StageManager.h"
 #include "rewards/ChestProgress.h"
 #include "rewards/ChestProgressItem.h"
@@ -63,10 +62,3 @@ TEST_F(ChestBar, SegmentsFillAndInitStartsOver) {
     EXPECT_EQ(bar->StarLabel->GetText(), "10");
 }
 
-// The per-category totals add up level after level.
-TEST(PlayAnalytics, CategoryTotalsAddUp) {
-    std::string totals = PlayAnalytics::AddToCategoryTotals("", 45, 60, 12, "a,b,c,d,e");
-    EXPECT_EQ(totals, "45|60|12|a,b,c,d,e");
-    totals = PlayAnalytics::AddToCategoryTotals(totals, 30, 40, 9, "f,g,h,i,j");
-    EXPECT_EQ(totals, "75|100|21|a,b,c,d,e,f,g,h,i,j");
-}

@@ -52,7 +52,10 @@ protected:
     std::vector<std::string> Events() const {
         std::vector<std::string> names;
         std::ifstream in(AnalyticsLog::FilePath());
-        for (std::string line; std::getline(in, line);) names.push_back(nlohmann::json::parse(line)["name"]);
+        for (std::string line; std::getline(in, line);) {
+            const auto event = nlohmann::json::parse(line);
+            if (event["service"] == "analytics") names.push_back(event["name"]);
+        }
         return names;
     }
     int CountOf(const std::string& event) const {

@@ -21,7 +21,7 @@
 #include "shell/Transitionable.h"
 #include "shell/audio/AudioManager.h"
 
-GameHarness::GameHarness(const std::string& utcStart) {
+GameHarness::GameHarness(const std::string& utcStart, bool window) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dataFolder_ = std::filesystem::temp_directory_path() /
@@ -37,7 +37,7 @@ GameHarness::GameHarness(const std::string& utcStart) {
     Engine::Random::Instance().Seed(7);
     Engine::Reachability::SetForcedOffline(true);
     Engine::AppOptions options;
-    options.headless = true;
+    options.headless = !window;
     options.fixedStep = FrameStep;
     auto& app = Engine::App::Instance();
     if (!app.Open(options, error)) ADD_FAILURE() << error;

@@ -12,7 +12,8 @@ class GameManager;
 // UTC start, so every run is the same. Frames are stepped by hand.
 class GameHarness {
 public:
-    explicit GameHarness(const std::string& utcStart = "2026-12-23T08:00:00Z");
+    // `window`: the game in a real window on the display instead of headless.
+    explicit GameHarness(const std::string& utcStart = "2026-12-23T08:00:00Z", bool window = false);
     ~GameHarness();
 
     GameManager& Game();
