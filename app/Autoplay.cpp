@@ -71,10 +71,10 @@ std::string Autoplay::Summary() const {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
     char line[200];
     std::snprintf(line, sizeof line,
-                  "autoplay: %d levels, %d chests, %d videos watched, %d skipped, %.1f virtual s, %.2f wall s "
-                  "(%.0fx real time)",
-                  LevelsPlayed(), chestsOpened_, offers_.VideosWatched(), offers_.VideosSkipped(), virtualSeconds_, wall,
-                  wall > 0 ? virtualSeconds_ / wall : 0.0);
+                  "autoplay: %d levels, %d chests, %d pass ranks, %d videos watched, %d skipped, %.1f virtual s, "
+                  "%.2f wall s (%.0fx real time)",
+                  LevelsPlayed(), chestsOpened_, static_cast<int>(passRanksPaid_.size()), offers_.VideosWatched(),
+                  offers_.VideosSkipped(), virtualSeconds_, wall, wall > 0 ? virtualSeconds_ / wall : 0.0);
     return line;
 }
 
@@ -244,6 +244,8 @@ void Autoplay::Act() {
         if (!offers_.MaybeWatchLevelVideo()) PlayLevelComplete();
     } else if (name == "DailyBonusScene") {
         if (!offers_.PlayDailyBonus()) LeaveByUsualControls(*scene);
+    } else if (name == "BattlePassScrollScene") {
+        PlayPassTrack();
     } else if (name == "ClaimChestScene" || name == "SingleBonusChestScene" || name == "MultiBonusChestScene") {
         // Every chest is opened before the screen is left.
         if (!OpenWaitingChest(*scene)) LeaveByUsualControls(*scene);

@@ -71,6 +71,10 @@ private:
     // Checks that each chest paid in this frame raised the balances by
     // exactly its contents.
     void CheckChestPayments(int coinsBefore, int gemsBefore);
+    // On the pass track: claims every claimable card, goes through each
+    // reward dialog, checks each claim raised the balances by exactly the
+    // rank's rewards and that no rank pays twice, then leaves.
+    void PlayPassTrack();
     // Waits `seconds` of virtual time before acting again.
     void Wait(double seconds) { waitLeft_ = seconds; }
     // On an event weekend: whether to open the event from the home or the
@@ -103,6 +107,8 @@ private:
     // Each chest seen, and whether it had paid at the last look.
     std::map<const void*, bool> chestPaid_;
     int chestsOpened_ = 0;
+    // The pass ranks claimed in this run.
+    std::set<int> passRanksPaid_;
     // Event reward steps paid in this run, and how many event levels finished.
     std::set<int> eventStepsPaid_;
     int eventLevelsAtStart_ = -1;

@@ -27,6 +27,8 @@
 #include "play/StageCompleteScene.h"
 #include "play/StageManager.h"
 #include "pass/BattlePassScrollScene.h"
+#include "pass/UnlockedRewardDialog.h"
+#include "services/AnalyticsLog.h"
 #include "bingo/BingoRewardScene.h"
 #include "rewards/ClaimChestScene.h"
 #include "rewards/DailyBonusScene.h"
@@ -88,6 +90,8 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     categories_ = std::make_unique<CategoryManager>(*downloads_, *storage_, *levels_);
     categories_->OnCategoryCompleted = [](const std::string& name) { EventLogger::CategoryCompleted(name); };
     categories_->OnCategoryUnlockedByLevel = [] { EventLogger::CategoryUnlockedByLevel(); };
+    ranks_->OnRankUp = [](int rank, int level) { EventLogger::RankUp(rank, level); };
+    UnlockedRewardDialog::OnCollected = [](int rank) { EventLogger::TriviaPassDescCollected(rank); };
 
     auto scenesLayer = root->AddNew<Engine::Node>("Scenes");
     scenesLayer->StretchToParent();

@@ -10,7 +10,16 @@
 namespace {
 const GameData& Record() { return GameManager::Instance()->StorageManager->GameData; }
 
-std::string RewardKey(int rank) { return NativeData::Instance().StoredKey(PrefKeys::PASS_REWARD) + "_" + std::to_string(rank); }
+std::string RewardKey(int rank) { return NativeData::Instance().StoredKey(PrefKeys::PASS_REWARD, std::to_string(rank)); }
+
+// The stored state of a rank; text that is not a number reads as 0.
+int RewardState(const std::string& key) {
+    try {
+        return NativeData::Instance().GetKey<int>(key, 0);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
 }  // namespace
 
 bool RankManager::IsUpdated(int& oldIndex, int& newIndex) const {
@@ -35,8 +44,9 @@ bool RankManager::CheckAvailablity() {
     bool marked = false;
     auto& prefs = NativeData::Instance();
     for (int n = 1; n < 31 && level != 0 && level >= levelProgressArr[n]; ++n) {
+        if (IsRewardUsable && !IsRewardUsable(n)) continue;
         const std::string key = RewardKey(n);
-        if (prefs.GetKey<int>(key, 0) != 2) {
+        if (RewardState(key) != 2) {
             prefs.SetKey<int>(key, 1);
             marked = true;
         }
@@ -62,8 +72,7 @@ float RankManager::GetProgressRatio(int& index) const {
     }
     const int reached = rank - 1;
     index = reached;
-    // Past the last threshold the track is full.
-    if (rank >= static_cast<int>(levelProgressArr.size())) return 100;
+    if (rank >= static_cast<int>(levelProgressArr.size())) return 0;
     const int p = levelProgressArr[reached], q = levelProgressArr[rank];
     Debug::Log(std::to_string(p) + "/" + std::to_string(q) + "/" + std::to_string(reached + 1));
     return static_cast<float>((level - p) * 100 / (q - p));

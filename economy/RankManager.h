@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 
 // The player's rank: the highest of 31 fixed level thresholds that the count
 // of completed ordinary levels has reached. Ranks 1 to 30 are also the
@@ -15,10 +16,18 @@ public:
     // Stores `newIndex` as the rank last celebrated and saves the record.
     void Save(int newIndex);
     // Marks every pass reward the level has reached as claimable unless it
-    // was claimed; true when any reached reward is waiting.
+    // was claimed; true when any reached reward is waiting. A rank whose
+    // reward cannot be paid (IsRewardUsable says no) is never counted.
     bool CheckAvailablity();
     // The first rank whose threshold is above the level (31 when none is).
     int GetIndex() const;
     // The percentage of the way through the current rank, with that rank.
+    // Past the last threshold the track is complete: rank 30 and 0, as when
+    // the level is exactly on a threshold.
     float GetProgressRatio(int& index) const;
+
+    // Set by the pass track: whether the reward of a rank can be paid.
+    std::function<bool(int rank)> IsRewardUsable;
+    // Told when a badge celebrates a new rank (rank, level), for analytics.
+    std::function<void(int rank, int level)> OnRankUp;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the content readers with libFuzzer (clang, address and undefined-
 # behaviour sanitizers): the category-list reader, the question-file reader
-# and archive extraction, each for SECONDS (default 300). Seeds are made from
+# archive extraction and the pass's rank files, each for SECONDS (default 300). Seeds are made from
 # the built-in content; corpora and crash files stay in the build folder.
 #
 #   scripts/fuzz-content.sh [SECONDS] [TARGET...]
@@ -10,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-300}"
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -eq 0 ]] && targets=(category_list_reader question_file_reader archive_extract)
+[[ ${#targets[@]} -eq 0 ]] && targets=(category_list_reader question_file_reader archive_extract pass_reward_reader)
 
 build="${QUORVIX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DQUORVIX_FUZZ=ON -DQUORVIX_TESTS=OFF -DQUORVIX_BENCH=OFF \
@@ -24,7 +24,8 @@ done
 # Seeds: the built-in list, every question file (key byte first), a few small archives.
 seeds="$build/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"/{category_list_reader,question_file_reader,archive_extract}
+mkdir -p "$seeds"/{category_list_reader,question_file_reader,archive_extract,pass_reward_reader}
+cp "$root"/resources/Data/BattlePass/*_rank.json "$seeds/pass_reward_reader/"
 python3 - "$root" "$seeds" <<'PY'
 import io, json, pathlib, sys, zipfile
 root, seeds = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])

@@ -10,6 +10,9 @@ cd "$root"
 for script in tools/screenshots/*.qvs; do
   data=$(mktemp -d)
   echo "screenshot: $script"
+  # A script that needs a prepared player has a NAME.prep.sh beside it.
+  prep="${script%.qvs}.prep.sh"
+  [ -x "$prep" ] && "$prep" "$data" > /dev/null
   # A script marked "# needs: online" shows what needs the network (the store,
   # videos); a script may come with its own settings (NAME.settings.json beside it).
   network=--offline
