@@ -90,7 +90,12 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     categories_ = std::make_unique<CategoryManager>(*downloads_, *storage_, *levels_);
     categories_->OnCategoryCompleted = [](const std::string& name) { EventLogger::CategoryCompleted(name); };
     categories_->OnCategoryUnlockedByLevel = [] { EventLogger::CategoryUnlockedByLevel(); };
-    ranks_->OnRankUp = [](int rank, int level) { EventLogger::RankUp(rank, level); };
+    ranks_->OnRankUp = [](int rank, int level) {
+        EventLogger::RankUp(rank, level);
+        // The fifth badge has a web page of its own.
+        if (rank == 5 && FalconManager::Instance())
+            FalconManager::Instance()->ShowPlacementWhenFree(PlacementLogics::GAIN_5TH_BADGE);
+    };
     UnlockedRewardDialog::OnCollected = [](int rank) { EventLogger::TriviaPassDescCollected(rank); };
 
     auto scenesLayer = root->AddNew<Engine::Node>("Scenes");

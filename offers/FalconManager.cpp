@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files/Settings.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/NodeTweens.h"
@@ -75,6 +76,8 @@ void FalconManager::ShowPlacement(PlacementLogics placement) {
     ShowAd(id->second);
 }
 
+void FalconManager::ShowPlacementWhenFree(PlacementLogics placement) { waiting_ = placement; }
+
 void FalconManager::ShowAd(const std::string& placementID) {
     if (Engine::Settings::Instance().Text("WebAdEndpoint").empty()) {
         Debug::Log("Web page: no WebAdEndpoint setting, placement skipped");
@@ -134,6 +137,14 @@ void FalconManager::StopCloseButtonRoutine() {
 }
 
 void FalconManager::Update(float deltaSeconds) {
+    if (waiting_ && !webView_) {
+        auto* game = GameManager::Instance();
+        if (!game || !game->EventSystem || game->EventSystem->Enabled()) {
+            const PlacementLogics placement = *waiting_;
+            waiting_.reset();
+            ShowPlacement(placement);
+        }
+    }
     if (!webView_) return;
     webView_->Poll();
     if (!webView_) return;  // a message closed the page

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -29,6 +30,9 @@ public:
 
     // Shows the page of the placement configured for `placement`, if any.
     void ShowPlacement(PlacementLogics placement);
+    // The same, once the game takes input again (after the animation or
+    // route that reached the moment), so the page never cuts into it.
+    void ShowPlacementWhenFree(PlacementLogics placement);
     void ShowAd(const std::string& placementID);
     void HideAd();
     // Whether a page is up (its backdrop shown).
@@ -58,6 +62,7 @@ private:
     std::string ForLog(const std::string& text) const;
 
     Engine::Image* backdrop_ = nullptr;
+    std::optional<PlacementLogics> waiting_;
     std::unique_ptr<WebView> webView_;
     std::string pageAddress_;
     bool pageStarted_ = false;

@@ -7,6 +7,7 @@
 #include "engine/files/Settings.h"
 #include "engine/scene/Button.h"
 #include "engine/system/DesktopPlatform.h"
+#include "economy/RankManager.h"
 #include "offers/FalconManager.h"
 #include "tests/support/StartedGameFixture.h"
 
@@ -165,4 +166,21 @@ TEST_F(FalconManagerTest, NoViewNoEndpointOrNoPlacementShowsNothing) {
     manager->ShowPlacement(PlacementLogics::GAIN_5TH_BADGE);
     EXPECT_TRUE(manager->Showing());
     ASSERT_NE(last, nullptr);
+}
+
+// A placement reached during an animation waits until the game takes input
+// again; the fifth rank badge is such a moment.
+TEST_F(FalconManagerTest, APlacementWaitsForInputAndTheFifthBadgeOpensOne) {
+    manager->PlacementIds[PlacementLogics::GAIN_5TH_BADGE] = "badge5";
+    game().BlockInput();
+    game().RankManager->OnRankUp(5, 49);
+    Run(0.5);
+    EXPECT_FALSE(manager->Showing());
+    game().ReleaseInput();
+    Run(0.1);
+    ASSERT_TRUE(manager->Showing());
+    manager->HideAd();
+    game().RankManager->OnRankUp(4, 30);
+    Run(0.5);
+    EXPECT_FALSE(manager->Showing());
 }
