@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 binary="$root/build/quorvix"
 [ -x "$binary" ] || "$root/scripts/build.sh"
 cd "$root"
+failed=()
 for script in tools/screenshots/*.qvs; do
   data=$(mktemp -d)
   echo "screenshot: $script"
@@ -20,6 +21,11 @@ for script in tools/screenshots/*.qvs; do
   settings=()
   [ -f "${script%.qvs}.settings.json" ] && settings=(--settings "${script%.qvs}.settings.json")
   SDL_AUDIODRIVER=dummy "$binary" --headless $network --seed 7 --now 2026-12-23T08:00:00Z \
-    --data-dir "$data" --script "$script" "${settings[@]}"
+    --data-dir "$data" --script "$script" "${settings[@]}" || failed+=("$script")
   rm -rf "$data"
 done
+# Every script is tried; the ones that failed are named at the end.
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
+fi

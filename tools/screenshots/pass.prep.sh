@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 script=$(mktemp)
-printf 'wait 1\nquit\n' > "$script"
+printf 'wait 4\nquit\n' > "$script"
 SDL_AUDIODRIVER=dummy "$root/build/quorvix" --headless --offline --seed 7 --now 2026-12-23T08:00:00Z \
   --data-dir "$1" --script "$script"
 rm -f "$script"
