@@ -63,7 +63,8 @@ Autoplay::Autoplay(GameManager& game, int levels)
       levels_(levels),
       invariants_(game),
       offers_(game, [this](Engine::Node& node) { return Tap(node); }),
-      wallStart_(std::chrono::steady_clock::now()) {
+      wallStart_(std::chrono::steady_clock::now()),
+      bingo_(game, [this](Engine::Node& node) { return Tap(node); }) {
     print = [](const std::string& line) { std::printf("%s\n", line.c_str()); std::fflush(stdout); };
 }
 
@@ -75,7 +76,7 @@ std::string Autoplay::Summary() const {
                   "%.2f wall s (%.0fx real time)",
                   LevelsPlayed(), chestsOpened_, static_cast<int>(passRanksPaid_.size()), offers_.VideosWatched(),
                   offers_.VideosSkipped(), virtualSeconds_, wall, wall > 0 ? virtualSeconds_ / wall : 0.0);
-    return line;
+    return line + bingo_.Summary();
 }
 
 void Autoplay::Finish(int code) {
@@ -123,6 +124,8 @@ void Autoplay::Step(float deltaSeconds) {
     const int coinsBefore = record.Coin, gemsBefore = record.Gem;
     Act();
     if (!done_) CheckChestPayments(coinsBefore, gemsBefore);
+    if (!done_)
+        if (const std::string broken = bingo_.CheckPayments(coinsBefore, gemsBefore); !broken.empty()) Fail(broken);
 }
 
 namespace {
@@ -229,6 +232,8 @@ void Autoplay::Act() {
         if (offers_.MaybeOpenStore()) return;
         HomeScene& home = *game_.SceneManager->HomeScene;
         if (home.EventButton && OpenEvent(*home.EventButton)) return;
+        // The board slides in over 0.25 s; nothing else is tapped meanwhile.
+        if (bingo_.PlayThumb(home.BingoThumb)) return Wait(0.5);
         if (!home.PlayButton || !Tap(*home.PlayButton)) LeaveByUsualControls(*scene);
     } else if (name == "LevelSelectScene") {
         if (levelsDone) return Finish(0);
@@ -246,6 +251,8 @@ void Autoplay::Act() {
         if (!offers_.PlayDailyBonus()) LeaveByUsualControls(*scene);
     } else if (name == "BattlePassScrollScene") {
         PlayPassTrack();
+    } else if (name == "BingoRewardScene") {
+        bingo_.PlayBoard();
     } else if (name == "ClaimChestScene" || name == "SingleBonusChestScene" || name == "MultiBonusChestScene") {
         // Every chest is opened before the screen is left.
         if (!OpenWaitingChest(*scene)) LeaveByUsualControls(*scene);
@@ -349,7 +356,8 @@ void Autoplay::PlayLevelComplete() {
 }
 
 void Autoplay::StartLevelFromSelection() {
-    Transitionable& selection = *game_.SceneManager->LevelSelectScene;
+    LevelSelectScene& selection = *game_.SceneManager->LevelSelectScene;
+    if (!rerolledThisVisit_ && bingo_.PlayThumb(selection.BingoThumb)) return Wait(0.5);
     // Now and then the player re-rolls the offered categories first.
     if (!rerolledThisVisit_ && Chance(15)) {
         rerolledThisVisit_ = true;
@@ -364,6 +372,12 @@ void Autoplay::StartLevelFromSelection() {
         std::vector<Engine::Button*> tiles;
         CollectButtons(*parent, tiles);
         std::erase_if(tiles, [this](Engine::Button* tile) { return !Tappable(*tile); });
+        // With the bingo board on, tiles of the board's open cells come first.
+        if (bingo_.Enabled() && Chance(70)) {
+            std::vector<Engine::Button*> marked = tiles;
+            std::erase_if(marked, [](Engine::Button* tile) { return !AutoplayBingo::MarksACell(*tile); });
+            if (!marked.empty()) tiles = marked;
+        }
         if (!tiles.empty()) {
             Tap(*tiles[Engine::Random::Instance().Range(0, static_cast<int>(tiles.size()))]);
             return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayBingo.h"
 #include "app/AutoplayInvariants.h"
 #include "app/AutoplayOffers.h"
 
@@ -113,4 +114,5 @@ private:
     std::set<int> eventStepsPaid_;
     int eventLevelsAtStart_ = -1;
     std::chrono::steady_clock::time_point wallStart_;
+    AutoplayBingo bingo_;
 };

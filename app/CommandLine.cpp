@@ -80,6 +80,13 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
                 return false;
             }
             out.exitAfter = seconds;
+        } else if (arg == "--preset") {
+            if (!value(text)) return false;
+            if (text.find('=') == std::string::npos || text.front() == '=') {
+                error = "--preset takes NAME=VALUE, not '" + text + "'";
+                return false;
+            }
+            out.presets.push_back(text);
         } else {
             error = "unknown option '" + arg + "' (see --help)";
             return false;
@@ -106,6 +113,7 @@ std::string CommandLine::Usage() {
            "  --exit-after SECONDS  end the run after this many seconds of game time\n"
            "  --autoplay N          play N levels by itself (with --headless and --seed) and\n"
            "                        check the game's rules; non-zero exit naming a broken rule\n"
+           "  --preset NAME=VALUE   set a tuning preset for this run (DailyBonusChestFeature=1)\n"
            "  --verbose             print information lines of the log too\n"
            "  --full-redraw         draw every frame whole (the window normally shows only changes)\n"
            "  --help                print this text\n";

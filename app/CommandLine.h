@@ -20,6 +20,8 @@ struct CommandLine {
     std::optional<double> exitAfter;  // virtual seconds
     std::optional<int> autoplayLevels;
     bool help = false;
+    // "NAME=VALUE" tuning presets set for this run.
+    std::vector<std::string> presets;
 
     static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
     static std::string Usage();

@@ -8,6 +8,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameWorld.h"
+#include "app/PresetOverride.h"
 #include "engine/app/App.h"
 #include "engine/core/IsoTime.h"
 #include "engine/core/Log.h"
@@ -62,6 +63,7 @@ int GameApp::Main(int argc, char** argv) {
     auto& clock = Engine::Clock::Instance();
     if (!options.now.empty()) clock.SetUtcNow(*Engine::IsoTime::Parse(options.now));
     if (options.seed) Engine::Random::Instance().Seed(*options.seed);
+    if (!PresetOverride::Apply(options.presets, error)) return Fail(error);
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     const GamePreset& preset = GamePreset::Instance();

@@ -90,6 +90,11 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     categories_ = std::make_unique<CategoryManager>(*downloads_, *storage_, *levels_);
     categories_->OnCategoryCompleted = [](const std::string& name) { EventLogger::CategoryCompleted(name); };
     categories_->OnCategoryUnlockedByLevel = [] { EventLogger::CategoryUnlockedByLevel(); };
+    // A completed bingo board has a web page of its own, once the level's screens let go of input.
+    categories_->OnBingoCompleted = [] {
+        if (FalconManager::Instance())
+            FalconManager::Instance()->ShowPlacementWhenFree(PlacementLogics::BINGO_COMPLETED);
+    };
     ranks_->OnRankUp = [](int rank, int level) {
         EventLogger::RankUp(rank, level);
         // The fifth badge has a web page of its own.

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bingo/BingoCellData.h"
 #include "content/CategoryData.h"
 
 namespace Engine {
@@ -67,6 +69,23 @@ public:
     // A random permutation of 0..count-1.
     static std::vector<int> Shuffle(int count);
 
+    // --- the daily bingo board (CategoryManagerBingo.cpp) ---
+    // Makes a new board from the active pile, stores and installs it; with
+    // too few playable questions there is no board and nothing is stored.
+    void CreateBingoBoard();
+    // Rebuilds BingoArray from the stored board text; a damaged text is
+    // logged and replaced by a new board.
+    void LoadBingoBoard();
+    // After a finished ordinary level: fills the chosen or the first open
+    // cell of `categoryData`, checks for a full line and stores the board.
+    void UpdateBingoBoard(const CategoryData& categoryData);
+    // Writes BingoArray to the stored board text.
+    void SaveBingoBoard();
+    // True when a line is full; `arr` then holds its five cell numbers.
+    bool IsItBingo(std::array<int, 5>& arr) const;
+    // The board, 5 rows of 5 cells; empty when there is none.
+    BingoBoard BingoArray;
+
     const std::optional<CategoryData>& AvailableToUnlockCatgory() const { return _avalableToUnlockCategory; }
     const std::vector<CategoryData>& CompletedCategories() const { return _completedCategoryPile; }
 
@@ -74,6 +93,8 @@ public:
     // active (its Name), and when the player's level opens a category; the
     // start-up connects these to the analytics catalogue.
     std::function<void(const std::string& name)> OnCategoryCompleted;
+    // Told when a finished level completes a line of the bingo board.
+    std::function<void()> OnBingoCompleted;
     std::function<void()> OnCategoryUnlockedByLevel;
 
 private:

@@ -95,12 +95,15 @@ CategoryItem::CategoryItem(std::string name) : Engine::Node(std::move(name)) {
     LatestLabel = latest.get();
 
     auto bingo = Widgets::Picture(*body, "BingoPosUI", "Textures/UI/bingo_marker", CornerMarker, {80, 80});
-    auto row = bingo->AddNew<Engine::Text>("BingoPosRowText", "", 26, true);
-    row->sizeDelta = {40, 36};
-    row->anchoredPosition = {-12, 0};
-    auto column = bingo->AddNew<Engine::Text>("BingoPosColText", "", 26, true);
-    column->sizeDelta = {40, 36};
-    column->anchoredPosition = {14, 0};
+    // The cell reads letter then number ("I2") on the ball's white spot.
+    auto row = bingo->AddNew<Engine::Text>("BingoPosRowText", "", 28, true);
+    row->sizeDelta = {24, 36};
+    row->anchoredPosition = {10, 2};
+    row->color = Style::TextDark;
+    auto column = bingo->AddNew<Engine::Text>("BingoPosColText", "", 28, true);
+    column->sizeDelta = {24, 36};
+    column->anchoredPosition = {-9, 2};
+    column->color = Style::TextDark;
     bingo->SetActive(false);
     BingoPosUI = bingo.get();
     BingoPosRowText = row.get();
@@ -232,10 +235,21 @@ void CategoryItem::Land() {
 }
 
 bool CategoryItem::BingoPosShow(bool moveLeft) {
-    // The daily bingo board is not built yet: no category has a cell on it,
-    // so the marker stays hidden whichever side it would sit on.
-    (void)moveLeft;
     BingoPosUI->SetActive(false);
+    const CategoryManager* categories = GameManager::Instance() ? GameManager::Instance()->CategoryManager : nullptr;
+    if (!categories || categories->BingoArray.size() != 5 ||
+        NativeData::Instance().GetKey<bool>(PrefKeys::BINGO_COMPLETE, false))
+        return false;
+    for (const auto& row : categories->BingoArray)
+        for (const BingoCellData& cell : row) {
+            if (cell.Completed || !cell.CategoryData || cell.CategoryData->Index != Data.Index) continue;
+            BingoPosRowText->SetText(std::to_string(cell.Row + 1));
+            BingoPosColText->SetText(std::string(1, "BINGO"[cell.Col]));
+            // The full list's tiles carry their marks on the right: the marker moves to the left corner.
+            BingoPosUI->anchoredPosition = moveLeft ? Engine::Vec2{-CornerMarker.x, CornerMarker.y} : CornerMarker;
+            BingoPosUI->SetActive(true);
+            return true;
+        }
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "bingo/BingoThumb.h"
 #include "content/AssetDownloadManager.h"
 #include "content/CategoryManager.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,10 @@ CategorySelectScene::CategorySelectScene() : Transitionable("CategorySelectScene
     List = list.get();
     Content = list->Content();
 
+    auto bingo = AddNew<::BingoThumb>();
+    bingo->anchoredPosition = {420, -800};
+    bingo->scale = {0.8f, 0.8f};
+    BingoThumb = bingo.get();
     AutoRacingCostPreset = &Presets::Int("AutoRacingCostPreset");
     CategorySelectDialog = AddNew<::CategorySelectDialog>(*this).get();
     CategoryResetDialog = AddNew<::CategoryResetDialog>().get();
@@ -133,6 +138,7 @@ void CategorySelectScene::Load(const std::vector<CategoryData>& activeCategories
         for (const CategoryData& category : game.CategoryManager->CompletedCategories()) fill(category, 0, false, true);
 
     Content->sizeDelta.y = ContainerHeight(static_cast<int>(available.size()), shown_);
+    BingoThumb->Load(this);
 }
 
 void CategorySelectScene::OnCategoryClick(CategoryItem& categoryItem) {

@@ -7,6 +7,7 @@
 namespace Engine {
 class ScrollView;
 }
+class BingoThumb;
 class CategoryItem;
 class CategorySelectDialog;
 class CategoryResetDialog;
@@ -51,6 +52,7 @@ public:
     PresetDataSO* AutoRacingCostPreset = nullptr;
     ::CategorySelectDialog* CategorySelectDialog = nullptr;
     ::CategoryResetDialog* CategoryResetDialog = nullptr;
+    ::BingoThumb* BingoThumb = nullptr;
 
 private:
     // A tile for every visible category of the content list not made yet.

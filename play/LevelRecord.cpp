@@ -32,6 +32,7 @@ void LevelRecord::Write(GameManager& game) {
         const int stars = stages.TotalScore();
         category.StarsCount(category.StarsCount() + stars);
         if (stars >= GoldChestFrom) category.ChestCount(category.ChestCount() + 1);
+        if (game.CategoryManager) game.CategoryManager->UpdateBingoBoard(category);
     } else {
         Engine::Log::Error("A level ended without its category; its stars are not counted");
     }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "content/CategoryManager.h"
+#include "bingo/BingoThumb.h"
 #include "economy/Badge.h"
 #include "economy/TopBarPanel.h"
 #include "engine/core/Log.h"
@@ -64,6 +65,11 @@ LevelSelectScene::LevelSelectScene() : Transitionable("LevelSelectScene") {
     badge->scale = {0.8f, 0.8f};
     AddChild(badge);
     Badge = badge.get();
+    auto bingo = AddNew<::BingoThumb>();
+    // Between the badge and the hard-mode switch, clear of the ribbon above.
+    bingo->anchoredPosition = {0, BadgeRowY - 10};
+    bingo->scale = {0.9f, 0.9f};
+    BingoThumb = bingo.get();
 
     auto hardMode = AddNew<Engine::Button>("HardMode");
     hardMode->hideWithoutSprite = true;
@@ -224,6 +230,7 @@ void LevelSelectScene::Load() {
     ApplyHardModeLook(playingHard);
     ShowOfferedUnlock();
     ReRollButton->Refresh();
+    BingoThumb->Load(this);
 }
 
 void LevelSelectScene::ShowPlayAgain() {

@@ -11,6 +11,7 @@ class Image;
 class Text;
 }  // namespace Engine
 class Badge;
+class BingoThumb;
 class CategoryItem;
 class GemPriceButton;
 
@@ -66,6 +67,7 @@ public:
     Engine::Text* AutoRacingButtonText = nullptr;
     Engine::Text* AutoRacingButtonText2 = nullptr;
     ::Badge* Badge = nullptr;
+    ::BingoThumb* BingoThumb = nullptr;
     Engine::Button* NextButton = nullptr;
     Engine::Image* Background = nullptr;
     ::BgHardMode BgHardMode;

@@ -23,7 +23,10 @@
 #include "play/StageManager.h"
 #include "pass/BattlePassScrollScene.h"
 #include "rewards/ChestProgress.h"
+#include "bingo/BingoChestPayment.h"
+#include "bingo/BingoDay.h"
 #include "bingo/BingoRewardScene.h"
+#include "content/CategoryManager.h"
 #include "rewards/ClaimChestScene.h"
 #include "rewards/DailyBonusDue.h"
 #include "rewards/DailyBonusScene.h"
@@ -114,6 +117,20 @@ void GameManager::RankUpdateCheck(std::function<void()> callback) {
 }
 
 void GameManager::DailyBonusCheck(std::function<void()> callback) {
+    if (Presets::Int("DailyBonusChestFeature").Value == 1) {
+        auto& prefs = NativeData::Instance();
+        BingoChestPayment::Settle(*StorageManager);
+        const auto now = Engine::Clock::Instance().UtcNow();
+        const std::string made = prefs.GetKey<std::string>(PrefKeys::DAILY_BINGO_TIMESTAMP, std::string());
+        if (BingoDay::NewBoardDue(made, now, Presets::Int("BingoDayTimer").Value)) {
+            prefs.SetKey(PrefKeys::DAILY_BINGO_TIMESTAMP, BingoDay::DateText(now));
+            CategoryManager->CreateBingoBoard();
+        } else {
+            CategoryManager->LoadBingoBoard();
+        }
+        if (callback) callback();
+        return;
+    }
     if (DailyBonusDue::Check(StorageManager->GameData)) ShowDailyBonus(std::move(callback));
     else if (callback) callback();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "bingo/BingoThumb.h"
 #include "economy/Badge.h"
 #include "economy/TopBarPanel.h"
 #include "engine/core/Log.h"
@@ -48,10 +49,8 @@ HomeScene::HomeScene() : Transitionable("HomeScene") {
                                     [] { GameManager::Instance()->AlterHomeAndEvent(); });
     NextButton = next.get();
 
-    auto bingo = AddNew<Engine::Node>("BingoThumb");
-    bingo->anchoredPosition = {-400, 330};
-    bingo->sizeDelta = {160, 160};
-    bingo->SetActive(false);  // shown by the daily bingo board when it is switched on
+    auto bingo = AddNew<::BingoThumb>();
+    bingo->anchoredPosition = {-370, 170};
     BingoThumb = bingo.get();
 
     // Test controls, shown only in debug builds of the data.
@@ -115,6 +114,7 @@ void HomeScene::Load() {
     TestChangeDateButton->SetActive(debug);
     TestLogButton->SetActive(debug);
     DebugValueAddButton->SetActive(debug);
+    BingoThumb->Load(this);
 }
 
 void HomeScene::OnPlayClickSuccess() {

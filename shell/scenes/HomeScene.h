@@ -5,6 +5,7 @@
 
 #include "shell/Transitionable.h"
 
+class BingoThumb;
 class Badge;
 namespace Engine {
 class Button;
@@ -39,7 +40,7 @@ public:
     Engine::Button* TestLogButton = nullptr;
     Engine::Button* DebugValueAddButton = nullptr;
     Engine::Text* EventExpireTimeLabel = nullptr;
-    Engine::Node* BingoThumb = nullptr;
+    ::BingoThumb* BingoThumb = nullptr;
 
 private:
     void ShowEventSection(const std::string& activeEvent);

@@ -7,6 +7,7 @@
 #include "engine/files/Settings.h"
 #include "engine/scene/Button.h"
 #include "engine/system/DesktopPlatform.h"
+#include "content/CategoryManager.h"
 #include "economy/RankManager.h"
 #include "offers/FalconManager.h"
 #include "tests/support/StartedGameFixture.h"
@@ -183,4 +184,10 @@ TEST_F(FalconManagerTest, APlacementWaitsForInputAndTheFifthBadgeOpensOne) {
     game().RankManager->OnRankUp(4, 30);
     Run(0.5);
     EXPECT_FALSE(manager->Showing());
+
+    manager->PlacementIds[PlacementLogics::BINGO_COMPLETED] = "bingo1";
+    game().CategoryManager->OnBingoCompleted();
+    Run(0.1);
+    ASSERT_TRUE(manager->Showing());
+    EXPECT_NE(last->loaded.back().find("placement=bingo1"), std::string::npos);
 }

@@ -276,7 +276,6 @@ def bingo_marker():
     s.circle(64, 62, 32, fill="#FFFFFF")
     s.circle(64, 62, 32, fill="none", stroke=P.PINK_DEEP, stroke_width=3,
              opacity=0.5)
-    s.text(64, 78, "B", 44, 700, fill=P.INK)
     s.ellipse(40, 30, 18, 9, fill="#FFFFFF", opacity=0.6,
               transform="rotate(-35 40 30)")
     return s
