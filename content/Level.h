@@ -5,7 +5,8 @@
 #include <vector>
 
 // One question of a category's question file: its id, difficulty, kind,
-// pictures, text and four answer options, the first of which is correct.
+// pictures, text and four answer options, the first of which is correct,
+// and an optional fact about the answer (empty when it has none).
 class Level {
 public:
     // The kind of question: plain text, one picture, or a row of emoji pictures.
@@ -17,6 +18,7 @@ public:
     std::vector<std::string> Images;
     std::string Question;
     std::array<std::string, 4> Options;
+    std::string Fact;
 
     // A new array with the four options in shuffled order; Options itself
     // keeps its order, so Options[0] stays the correct answer.

@@ -1,6 +1,7 @@
 #include "content/QuestionFileParser.h"
 
 #include "content/JsonMember.h"
+#include "content/QuestionFact.h"
 #include "foundation/log/Debug.h"
 
 namespace {
@@ -36,6 +37,14 @@ Level QuestionFileParser::ParseQuestion(const nlohmann::ordered_json& object) {
             302, "question \"" + level.Id + "\" has " + std::to_string(options.size()) + " options; four are needed",
             &object);
     for (size_t i = 0; i < level.Options.size(); ++i) level.Options[i] = options[i];
+    // A fact that cannot be shown whole is dropped; the question itself stays.
+    if (const auto* fact = JsonMember::Find(object, "fact")) {
+        const std::string problem = QuestionFact::Problem(*fact);
+        if (problem.empty())
+            level.Fact = fact->get<std::string>();
+        else
+            Debug::LogError("Question \"" + level.Id + "\" keeps no fact: " + problem);
+    }
     return level;
 }
 

@@ -14,7 +14,7 @@ const char* QuestionFileWriter::TypeText(Level::DataType type) {
 std::string QuestionFileWriter::Write(const std::vector<Level>& levels) {
     nlohmann::ordered_json root = nlohmann::ordered_json::array();
     for (const auto& level : levels) {
-        root.push_back({
+        nlohmann::ordered_json& question = root.emplace_back(nlohmann::ordered_json{
             {"id", level.Id},
             {"intensity", level.Intensity},
             {"type", TypeText(level.Type)},
@@ -22,6 +22,8 @@ std::string QuestionFileWriter::Write(const std::vector<Level>& levels) {
             {"image", level.Images},
             {"options", level.Options},
         });
+        // Written only when present, so files without facts stay as they were.
+        if (!level.Fact.empty()) question["fact"] = level.Fact;
     }
     return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

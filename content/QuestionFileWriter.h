@@ -6,7 +6,8 @@
 
 // Writes questions as the unscrambled text of a question file: a compact JSON
 // array of objects with "id", "intensity", "type", "question", "image" and
-// "options", the type as "text", "image" or "emoji".
+// "options" (and "fact" when the question has one), the type as "text",
+// "image" or "emoji".
 class QuestionFileWriter {
 public:
     static std::string Write(const std::vector<Level>& levels);

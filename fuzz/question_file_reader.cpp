@@ -1,6 +1,6 @@
 // Fuzzes the question-file reader: the first input byte is the key byte, the
-// rest the scrambled file. Questions that were read must survive being
-// written and read again unchanged.
+// rest the scrambled file. Questions that were read (with their facts) must
+// survive being written and read again unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -13,7 +13,7 @@
 namespace {
 bool Same(const Level& a, const Level& b) {
     return a.Id == b.Id && a.Intensity == b.Intensity && a.Type == b.Type && a.Images == b.Images &&
-           a.Question == b.Question && a.Options == b.Options;
+           a.Question == b.Question && a.Options == b.Options && a.Fact == b.Fact;
 }
 }  // namespace
 

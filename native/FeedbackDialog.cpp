@@ -6,6 +6,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "content/QuestionFlags.h"
 #include "foundation/prefs/NativeData.h"
 #include "foundation/presets/GamePreset.h"
 #include "foundation/save/StorageManager.h"
@@ -70,6 +71,8 @@ std::string FeedbackDialog::MailBody() const {
     body += "ADID: " + NativeBridge::Methods().GetAdvertId() + "\n";
     body += "DATA: " + GetProgressData() + "\n";
     if (GamePreset::Instance().DISPLAY_LOG) body += "TOKEN: " + Constants::TestToken + "\n";
+    // The questions the player reported, so support sees them with the rest.
+    if (const std::string reports = QuestionFlags::Player().SupportText(); !reports.empty()) body += "\n" + reports;
     return body;
 }
 

@@ -18,7 +18,7 @@ public:
     // The player's state in one line: Level|EventLevel|BadgeIndex|Coin|Gem|HardMode|CategoryIndexes,
     // then two line ends.
     std::string GetProgressData() const;
-    // The whole help mail body.
+    // The whole help mail body, the player's question reports at its end.
     std::string MailBody() const;
     // The ten-tap gesture: stores the opposite of the current debug switch, then quits.
     void ActivateDebugMode();

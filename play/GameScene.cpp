@@ -182,6 +182,7 @@ void GameScene::Load(bool reroll) {
         return;
     }
     _currentLevel = list[stage];
+    chosenAnswer_.clear();
     questionOver_ = false;
 
     const auto options = _currentLevel.RandomOptions();
@@ -260,6 +261,7 @@ bool GameScene::EndQuestion() {
 
 void GameScene::OnAnswerClick(AnswerOption& option) {
     if (!EndQuestion()) return;
+    chosenAnswer_ = option.OptionString();
     const bool correct = _currentLevel.IsCorrectOption(option.OptionString());
     if (correct) {
         PlaySound(AudioManager::Names::Correct_Answer_Selected);

@@ -57,6 +57,9 @@ public:
 
     // The question on screen.
     const Level& CurrentLevel() const { return _currentLevel; }
+    // The option the player tapped for the question now shown; empty until one
+    // is tapped (and after a time-out or the solve-it hint).
+    const std::string& ChosenAnswer() const { return chosenAnswer_; }
     // True from the moment the question ended until the next one is loaded.
     bool QuestionOver() const { return questionOver_; }
     // The answer button holding the correct answer (nullptr before a load).
@@ -93,6 +96,7 @@ private:
     TickTimer* Timer() const;
 
     Level _currentLevel;
+    std::string chosenAnswer_;
     bool questionOver_ = true;
     bool handlersAdded_ = false;
     std::array<int, OptionCount> answerListeners_{};

@@ -78,7 +78,8 @@ public:
     // then five of them by intensity into CurrentPuzzleList.
     void GenerateRandomPuzzleList(const std::string& categoryName, GameType gameType);
     // Rebuilds the candidate list: the cached questions of `categoryName`
-    // whose ids are not among the played ids of `gameType`, in file order.
+    // whose ids are not among the played ids of `gameType` nor reported by
+    // the player (QuestionFlags), in file order.
     void LoadUniquePuzzleList(const std::string& categoryName, GameType gameType);
     // The weighted draw of up to `length` questions from `list`, easiest
     // first. With `skipCurrentPuzzle`, questions now in CurrentPuzzleList
@@ -93,8 +94,9 @@ public:
 
     // Cached questions of the category; 0 when not cached.
     int PuzzleTotalCount(const std::string& categoryName) const;
-    // Cached questions of the category not played in `gameType`; with
-    // `hardMode`, questions of intensity 1 and 2 are not counted.
+    // Cached questions of the category not played in `gameType` and not
+    // reported by the player; with `hardMode`, questions of intensity 1 and 2
+    // are not counted.
     int PuzzleRemainCount(const std::string& categoryName, GameType gameType, bool hardMode) const;
 
     // Whether the draw uses the hard profile: hard mode unlocked in the

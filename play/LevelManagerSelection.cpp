@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "content/QuestionCache.h"
+#include "content/QuestionFlags.h"
 #include "engine/core/Log.h"
 #include "engine/time/Random.h"
 #include "foundation/prefs/NativeData.h"
@@ -102,9 +103,11 @@ void LevelManager::LoadUniquePuzzleList(const std::string& categoryName, GameTyp
         return;
     }
     const PlayedIdSet& played = PlayedIds(gameType);
+    // Questions the player reported are not drawn again for them.
+    const auto& reported = QuestionFlags::Player().FlaggedIds();
     _currentUpdatedLevelList.reserve(cached->size());
     for (const Level& level : *cached)
-        if (!played.Contains(level.Id)) _currentUpdatedLevelList.push_back(level);
+        if (!played.Contains(level.Id) && !reported.count(level.Id)) _currentUpdatedLevelList.push_back(level);
 }
 
 bool LevelManager::UsesHardProfile() const {
@@ -161,5 +164,13 @@ int LevelManager::PuzzleTotalCount(const std::string& categoryName) const {
 
 int LevelManager::PuzzleRemainCount(const std::string& categoryName, GameType gameType, bool hardMode) const {
     if (!_categoryPuzzles.Contains(categoryName)) return 0;
-    return _categoryPuzzles.PuzzleRemainCount(categoryName, PlayedIds(gameType), hardMode);
+    const PlayedIdSet& played = PlayedIds(gameType);
+    int remain = _categoryPuzzles.PuzzleRemainCount(categoryName, played, hardMode);
+    // Reported questions are never drawn, so they are not counted as left to play.
+    const auto& reported = QuestionFlags::Player().FlaggedIds();
+    if (!reported.empty())
+        if (const std::vector<Level>* cached = _categoryPuzzles.Find(categoryName))
+            for (const Level& level : *cached)
+                if (reported.count(level.Id) && !played.Contains(level.Id) && (!hardMode || level.Intensity > 2)) --remain;
+    return remain;
 }

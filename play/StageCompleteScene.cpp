@@ -9,12 +9,16 @@
 #include "engine/scene/NodeTweens.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/Tween.h"
+#include "play/GameScene.h"
+#include "play/LevelManager.h"
 #include "play/NodeAnimations.h"
+#include "play/QuestionReportControl.h"
 #include "play/SceneBackground.h"
 #include "play/StageManager.h"
 #include "play/StageProgress.h"
 #include "rewards/ChestProgress.h"
 #include "shell/GameManager.h"
+#include "shell/SceneManager.h"
 #include "shell/Style.h"
 #include "shell/Widgets.h"
 #include "shell/audio/AudioManager.h"
@@ -25,6 +29,9 @@ constexpr float RibbonY = 560;
 constexpr float CellsY = 230;
 constexpr float CellGap = 24;
 constexpr float ChestBarY = -90;
+constexpr float FactCardY = -300;
+constexpr Engine::Vec2 FactCardSize{920, 270};
+constexpr float ReportY = -505;
 constexpr float ButtonsInAfter = 1.0f;
 constexpr float SlideSeconds = 0.25f;
 constexpr float NextX = -170;
@@ -97,6 +104,29 @@ StageCompleteScene::StageCompleteScene() : Transitionable("StageCompleteScene") 
     if (auto* label = Widgets::ButtonLabel(*gems)) label->StretchToParent(96, 12, 20, 18);
     Widgets::Picture(*gems, "Video", "Textures/UI/video", {-62, 6}, {76, 76});
     FreeGemsButton = gems.get();
+
+    auto card = Widgets::Picture(*this, "FactCard", "Textures/UI/card", {0, FactCardY}, FactCardSize);
+    card->drawMode = Engine::Image::DrawMode::Sliced;
+    card->preserveAspect = false;
+    // Four lines of a 140-character fact fit; longer facts never reach here.
+    auto fact = card->AddNew<Engine::Text>("FactText", "", Style::BodySize - 6);
+    fact->StretchToParent(40, 28, 40, 28);
+    fact->bestFit = true;
+    fact->minFontSize = 24;
+    fact->color = Style::TextDark;
+    FactCard = card.get();
+    FactText = fact.get();
+    FactCard->SetActive(false);
+
+    auto report = AddNew<QuestionReportControl>();
+    report->anchoredPosition = {0, ReportY};
+    report->OnOpened = [this] { StopNextProgress(); };
+    QuestionReport = report.get();
+}
+
+void StageCompleteScene::ShowFact(const Level& question) {
+    FactCard->SetActive(!question.Fact.empty());
+    FactText->SetText(question.Fact.empty() ? "" : "<color=#7C4DFF>Did you know?</color> " + question.Fact);
 }
 
 void StageCompleteScene::StopFreeGemsAnimations() {
@@ -119,6 +149,18 @@ void StageCompleteScene::Load() {
     for (int i = done + 1; i < StageCount; ++i) StageProgresses[i]->Activate(false);
 
     ChestProgress->Load();
+
+    // The fact and the report control are about the question just answered.
+    const auto& played = game.LevelManager->CurrentPuzzleList;
+    if (done >= 1 && done <= static_cast<int>(played.size())) {
+        const Level& question = played[size_t(done - 1)];
+        ShowFact(question);
+        const GameScene* questionScreen = game.SceneManager ? game.SceneManager->GameScene : nullptr;
+        QuestionReport->Load(question.Id, questionScreen ? questionScreen->ChosenAnswer() : std::string());
+    } else {
+        ShowFact(Level{});
+        QuestionReport->Load("", "");
+    }
 
     StopFreeGemsAnimations();
     NodeAnimations::Stop(*NextQuestionButton);

@@ -11,13 +11,21 @@ class Image;
 class Tween;
 }  // namespace Engine
 class ChestProgress;
+class Level;
+class QuestionReportControl;
 class StageProgress;
+namespace Engine {
+class Text;
+}
 
 // The short screen between two questions: the five stage cells with the
 // results so far, the chest star bar, the next-question button whose fill
 // runs out the auto-advance (about four seconds after arriving), and the
-// free-gems button. A dialog opened over it cancels the auto-advance for
-// good; the player then taps the next button.
+// free-gems button. Under the chest bar a card tells the fact of the
+// question just answered ("Did you know? ..."; no card when it has none) and
+// a small control reports that question. A dialog opened over it, or
+// opening the report reasons, cancels the auto-advance for good; the player
+// then taps the next button.
 class StageCompleteScene : public Transitionable {
 public:
     static constexpr int StageCount = 5;
@@ -40,6 +48,8 @@ public:
     // Stops the fill and empties it; the auto-advance does not come back.
     void StopNextProgress();
     void OnFreeGemsClick();
+    // Shows the fact card for `question`, or hides it when it has no fact.
+    void ShowFact(const Level& question);
 
     void OnFocusDisable() override;
     void OnFocusEnable() override;
@@ -58,6 +68,9 @@ public:
     Engine::Button* FreeGemsButton = nullptr;
     Engine::Image* NextButtonProgressImage = nullptr;
     Engine::Image* BackgroundImage = nullptr;
+    Engine::Image* FactCard = nullptr;
+    Engine::Text* FactText = nullptr;
+    QuestionReportControl* QuestionReport = nullptr;
 
 private:
     void StopFreeGemsAnimations();

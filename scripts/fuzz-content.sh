@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the content readers with libFuzzer (clang, address and undefined-
-# behaviour sanitizers): the category-list reader, the question-file reader
-# archive extraction and the pass's rank files, each for SECONDS (default 300). Seeds are made from
+# behaviour sanitizers): the category-list reader, the question-file reader,
+# archive extraction, the pass's rank files and the question-report reader,
+# each for SECONDS (default 300). Seeds are made from
 # the built-in content; corpora and crash files stay in the build folder.
 #
 #   scripts/fuzz-content.sh [SECONDS] [TARGET...]
@@ -10,7 +11,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-300}"
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -eq 0 ]] && targets=(category_list_reader question_file_reader archive_extract pass_reward_reader)
+[[ ${#targets[@]} -eq 0 ]] && targets=(category_list_reader question_file_reader archive_extract pass_reward_reader question_flags_reader)
 
 build="${QUORVIX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DQUORVIX_FUZZ=ON -DQUORVIX_TESTS=OFF -DQUORVIX_BENCH=OFF \
@@ -24,8 +25,9 @@ done
 # Seeds: the built-in list, every question file (key byte first), a few small archives.
 seeds="$build/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"/{category_list_reader,question_file_reader,archive_extract,pass_reward_reader}
+mkdir -p "$seeds"/{category_list_reader,question_file_reader,archive_extract,pass_reward_reader,question_flags_reader}
 cp "$root"/resources/Data/BattlePass/*_rank.json "$seeds/pass_reward_reader/"
+printf '[{"id":"ani_0001","reason":"wrong","time":"2026-12-26T08:00:00Z","answer":"Tiger"}]' >"$seeds/question_flags_reader/one.json"
 python3 - "$root" "$seeds" <<'PY'
 import io, json, pathlib, sys, zipfile
 root, seeds = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])

@@ -9,6 +9,7 @@
 #include "engine/files/Settings.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
+#include "content/QuestionFlags.h"
 #include "foundation/log/Debug.h"
 #include "foundation/prefs/NativeData.h"
 #include "foundation/presets/GamePreset.h"
@@ -113,6 +114,18 @@ TEST_F(SupportToolsTest, TokenLineOnlyWithTheLogSwitchAndEmptyAdvertId) {
         EXPECT_EQ(body.find("TOKEN:") != std::string::npos, displayLog);
     }
     EXPECT_EQ(feedback().GetProgressData().substr(feedback().GetProgressData().size() - 2), "\n\n");
+}
+
+// The player's question reports come after the fixed lines, and only when
+// there are any.
+TEST_F(SupportToolsTest, ReportedQuestionsFollowTheFixedLines) {
+    GamePreset::Instance().DISPLAY_LOG = false;
+    const std::string before = feedback().MailBody();
+    EXPECT_EQ(before.find("Reported questions"), std::string::npos) << before;
+    ASSERT_TRUE(QuestionFlags::Player().Add("mus_0003", QuestionFlags::Reason::Outdated, "Queen",
+                                            std::chrono::system_clock::time_point(std::chrono::seconds(1798272000))));
+    EXPECT_EQ(feedback().MailBody(),
+              before + "\nReported questions:\nmus_0003 outdated 2026-12-26T08:00:00Z answer \"Queen\"\n");
 }
 
 // Taps closer than 0.5 s make one series and from the tenth on each runs the

@@ -1,14 +1,42 @@
 #include "tools/quorvix-content/QuestionChecker.h"
 
+#include <cctype>
+
 #include "content/CategoryListReader.h"
+#include "content/QuestionFact.h"
 #include "content/QuestionFileParser.h"
 #include "content/TextCase.h"
 
 namespace {
 
-const std::set<std::string> QuestionMembers = {"id", "intensity", "type", "question", "options", "image"};
+const std::set<std::string> QuestionMembers = {"id", "intensity", "type", "question", "options", "image", "fact"};
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// Words after which a full stop does not end a sentence.
+const std::set<std::string> Abbreviations = {"mr", "mrs", "ms", "dr", "st", "mt", "jr", "sr", "vs", "no", "e.g",
+                                             "i.e", "etc", "approx", "ft", "u.s", "u.k", "lt", "col", "gen"};
+
+// Whether `text` reads as more than one sentence: a ".", "!" or "?" followed
+// by a space and a capital letter or digit, where the word before the stop is
+// no abbreviation and no single initial ("J. R. R. Tolkien").
+bool HasSeveralSentences(const std::string& text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        if (text[i] != '.' && text[i] != '!' && text[i] != '?') continue;
+        if (text[i + 1] != ' ') continue;
+        const unsigned char next = static_cast<unsigned char>(text[i + 2]);
+        if (!std::isupper(next) && !std::isdigit(next)) continue;
+        if (text[i] == '.') {
+            size_t start = text.find_last_of(" (", i);
+            start = start == std::string::npos ? 0 : start + 1;
+            std::string word;
+            for (size_t k = start; k < i; ++k) word += char(std::tolower(static_cast<unsigned char>(text[k])));
+            if (word.size() <= 1 || Abbreviations.count(word)) continue;
+        }
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -93,6 +121,16 @@ bool QuestionChecker::CheckOne(const nlohmann::ordered_json& question, const std
             images.push_back(name.get<std::string>());
         }
     }
+    // A fact problem is reported but keeps the question: the game shows it without a fact.
+    const size_t beforeFact = problems.Count();
+    if (const auto* fact = member("fact")) {
+        if (const std::string problem = QuestionFact::Problem(*fact); !problem.empty())
+            problems.Add(where, "fact: " + problem);
+        else if (HasSeveralSentences(fact->get<std::string>()))
+            problems.Add(where, "fact: the fact is more than one sentence");
+    }
+    const size_t factProblems = problems.Count() - beforeFact;
+
     if (type == "text" && !images.empty()) problems.Add(where, "a text question shows no pictures");
     if (type == "image" && images.size() != 1) problems.Add(where, "an image question shows exactly one picture");
     if (type == "emoji" && images.empty()) problems.Add(where, "an emoji question shows one or more pictures");
@@ -100,5 +138,5 @@ bool QuestionChecker::CheckOne(const nlohmann::ordered_json& question, const std
         std::string why;
         if (!pictureCheck(name, why)) problems.Add(where, "picture \"" + name + "\" " + why);
     }
-    return problems.Count() == before;
+    return problems.Count() == before + factProblems;
 }

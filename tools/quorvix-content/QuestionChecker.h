@@ -13,8 +13,10 @@
 // file: id unique across every category checked by this object, intensity 1
 // to 5, a known type, a question text, exactly four distinct non-empty
 // options (distinct also in lower case, since answers are compared that way),
-// and the pictures the type needs, each present. Questions with a problem are
-// reported and left out; the others come back as Level records.
+// the pictures the type needs, each present, and an optional "fact" of one
+// sentence on one line, at most 140 characters. Questions with a problem are
+// reported and left out (a fact problem is reported but keeps the question,
+// without its fact); the others come back as Level records.
 class QuestionChecker {
 public:
     // Answers whether the picture `name` of the category exists and can be

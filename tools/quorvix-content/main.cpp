@@ -10,6 +10,8 @@
 #include "engine/files/Settings.h"
 #include "foundation/log/Debug.h"
 #include "tools/quorvix-content/BuildCommand.h"
+#include "tools/quorvix-content/CatalogueLintCommand.h"
+#include "tools/quorvix-content/FlagsCommand.h"
 #include "tools/quorvix-content/ServeCommand.h"
 #include "tools/quorvix-content/ValidateCommand.h"
 
@@ -21,10 +23,16 @@ const char* Usage =
     "      makes the built-in resources (OUT/builtin) and the server files (OUT/server)\n"
     "      from the catalogue folder SRC\n"
     "  quorvix-content validate DIR [--key N] [--settings FILE]\n"
-    "      checks a built catalogue and lists every problem\n"
+    "      checks a built catalogue and lists every problem; given the catalogue source folder\n"
+    "      itself (category folders), reads it as build does and runs the content checks below\n"
+    "  quorvix-content flags DIR\n"
+    "      summarises the questions a player reported (DIR: the game's data folder)\n"
     "  quorvix-content serve DIR --port N [--token-file FILE] [--settings FILE]\n"
     "      serves a built catalogue on 127.0.0.1 (port 0: any free port)\n"
     "--key N is the question-file key byte (default: the setting QuestionKeyByte).\n";
+
+// The full help: the usage and what each content check means.
+std::string Help() { return std::string(Usage) + CatalogueLintCommand::Rules; }
 
 // The words of a command line: its positional arguments and its --options.
 struct Arguments {
@@ -75,7 +83,7 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
-        std::cout << Usage;
+        std::cout << Help();
         return argc < 2 ? 2 : 0;
     }
     const std::string command = argv[1];
@@ -105,7 +113,14 @@ int main(int argc, char** argv) {
         }
         if (positional.size() != 1) return Fail("validate needs DIR");
         if (!Engine::PathCheck::IsReadableFolder(positional[0], error)) return PathProblem(error);
+        if (CatalogueLintCommand::IsCatalogueSource(positional[0]))
+            return CatalogueLintCommand::Run(positional[0], std::cout);
         return ValidateCommand::Run(positional[0], uint8_t(*key));
+    }
+    if (command == "flags") {
+        if (positional.size() != 1) return Fail("flags needs DIR");
+        if (!Engine::PathCheck::IsReadableFolder(positional[0], error)) return PathProblem(error);
+        return FlagsCommand::Run(positional[0], std::cout);
     }
     if (command == "serve") {
         const auto port = Number(option("--port"));
