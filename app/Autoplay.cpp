@@ -98,6 +98,11 @@ void Autoplay::FailAt(int level, const std::string& rule) {
 void Autoplay::Step(float deltaSeconds) {
     // The run begins on the home screen, once the start-up is over.
     if (done_ || !game_.StartUpFinished()) return;
+    // The rules count from the record the save loaded, not from an empty one.
+    if (!startedFromSave_) {
+        startedFromSave_ = true;
+        invariants_.StartFrom();
+    }
     virtualSeconds_ += deltaSeconds;
     sinceProgress_ += deltaSeconds;
     const int finishedBefore = LevelsPlayed();

@@ -90,6 +90,7 @@ private:
     GameManager& game_;
     int levels_;
     AutoplayInvariants invariants_;
+    bool startedFromSave_ = false;
     AutoplayOffers offers_;
     bool done_ = false;
     int exitCode_ = 0;

@@ -27,8 +27,11 @@ std::vector<std::string> Split(const std::string& text) {
 int Index(GameType mode) { return mode == GameType::EVENT ? 1 : 0; }
 }  // namespace
 
-AutoplayInvariants::AutoplayInvariants(GameManager& game) : game_(game) {
-    const GameData& record = game.StorageManager->GameData;
+AutoplayInvariants::AutoplayInvariants(GameManager& game) : game_(game) { StartFrom(); }
+
+void AutoplayInvariants::StartFrom() {
+    const GameData& record = game_.StorageManager->GameData;
+    finishedThisLevel_.clear();
     level_ = record.Level;
     eventLevel_ = record.EventLevel;
     playedBefore_[0] = PlayedText(record, GameType::DEFAULT);

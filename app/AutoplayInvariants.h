@@ -22,6 +22,10 @@ class AutoplayInvariants {
 public:
     explicit AutoplayInvariants(GameManager& game);
 
+    // Takes the record as it stands now (the save the start-up loaded) as
+    // the state the rules count from; a run on an existing save starts here.
+    void StartFrom();
+
     // The balances and the level counters; called every frame.
     std::optional<std::string> CheckFrame();
     // A question appeared on the question screen.

@@ -13,6 +13,7 @@
 #include "engine/core/IsoTime.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/files/RegularFile.h"
 #include "engine/files/Settings.h"
 #include "engine/net/WebRequests.h"
 #include "engine/script/ScriptDriver.h"
@@ -37,6 +38,15 @@ int Fail(const std::string& message) {
 std::string SettingsPath(const CommandLine& options) {
     if (!options.settingsFile.empty()) return options.settingsFile;
     const auto local = Engine::DataFolder::Path() / "settings.json";
+    // A folder (or device) where the file belongs is kept aside; the game goes on on its defaults.
+    if (Engine::RegularFile::IsPresentButNotRegular(local)) {
+        std::string error;
+        const auto keptAs = Engine::RegularFile::KeepAside(local, error);
+        Engine::Log::Error(local.string() + " is not a file; " +
+                           (keptAs.empty() ? "it cannot be kept aside (" + error + ")" : "kept as " + keptAs.string()) +
+                           "; the built-in settings are used");
+        return std::string();
+    }
     return std::filesystem::exists(local) ? local.string() : std::string();
 }
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/AssetDownloadManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +12,7 @@
 #include "content/ContentEndpoints.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/files/RegularFile.h"
 #include "engine/files/Resources.h"
 #include "engine/files/Settings.h"
 #include "engine/net/WebRequest.h"
@@ -19,9 +22,10 @@
 #include "engine/task/Scheduler.h"
 #include "engine/task/Task.h"
 #include "engine/task/WaitFrames.h"
-#include "engine/task/WaitSeconds.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
+#include "engine/task/WaitUntil.h"
+#include "engine/zip/ZipExtractionJob.h"
 #include "engine/zip/ZipExtractor.h"
 #include "foundation/log/Debug.h"
 #include "foundation/session/Constants.h"
@@ -41,10 +45,24 @@ namespace {
 constexpr double ListConnectSeconds = 5;
 constexpr double ListTotalSeconds = 10;
 constexpr uint64_t ListMaxBytes = 8u << 20;
+// The local list is written by us from at most CategoryListMaxEntries server entries.
+constexpr uint64_t LocalListMaxBytes = 16u << 20;
 constexpr double ArchiveConnectSeconds = 10;
 constexpr double ArchiveStallSeconds = 15;
 
-double Now() { return Engine::Clock::Instance().Time(); }
+// Wall-clock seconds: network budgets and retry pauses follow real time.
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Awaitable: resumes once `seconds` of wall-clock time have passed.
+Engine::WaitUntil WaitWallSeconds(double seconds) {
+    const double end = Now() + seconds;
+    return Engine::WaitUntil([end] { return Now() >= end; });
+}
+
+// The share of Progress the download itself takes; unpacking fills the rest up to 0.99.
+constexpr float DownloadShare = 0.9f;
 
 bool Exists(const fs::path& path) {
     std::error_code ec;
@@ -54,6 +72,18 @@ bool Exists(const fs::path& path) {
 void RemoveFile(const fs::path& path) {
     std::error_code ignored;
     fs::remove(path, ignored);
+}
+
+// A folder (or device) where one of our files belongs is kept aside, so the
+// file can be written again; the player can still look at what was there.
+void KeepAsideWhenNotAFile(const fs::path& path) {
+    if (!Engine::RegularFile::IsPresentButNotRegular(path)) return;
+    std::string error;
+    const auto keptAs = Engine::RegularFile::KeepAside(path, error);
+    if (keptAs.empty())
+        Engine::Log::Error(path.string() + " is not a file and cannot be kept aside: " + error);
+    else
+        Engine::Log::Error(path.string() + " is not a file; kept as " + keptAs.string());
 }
 
 }  // namespace
@@ -79,15 +109,30 @@ std::string AssetDownloadManager::LocalListPath() { return (Engine::DataFolder::
 std::string AssetDownloadManager::DownloadFilePath() { return (Engine::DataFolder::Path() / "temp.zip").string(); }
 
 const CategoryData* AssetDownloadManager::CategoryByIndex(int index) const {
-    for (const auto& category : _localCategories)
-        if (category.Index == index) return &category;
-    return nullptr;
+    const auto found = localByIndex_.find(index);
+    return found == localByIndex_.end() ? nullptr : &_localCategories[found->second];
 }
 
 const CategoryData* AssetDownloadManager::CategoryByName(const std::string& name) const {
-    for (const auto& category : _localCategories)
-        if (category.Name == name) return &category;
-    return nullptr;
+    const auto found = localByName_.find(name);
+    return found == localByName_.end() ? nullptr : &_localCategories[found->second];
+}
+
+void AssetDownloadManager::IndexLocalCategories() {
+    localByIndex_.clear();
+    localByName_.clear();
+    localByIndex_.reserve(_localCategories.size());
+    localByName_.reserve(_localCategories.size());
+    for (size_t at = 0; at < _localCategories.size(); ++at) {
+        localByIndex_.emplace(_localCategories[at].Index, at);
+        localByName_.emplace(_localCategories[at].Name, at);
+    }
+}
+
+uint64_t AssetDownloadManager::ArchiveMaxUnpackBytes() {
+    const long long bytes =
+        Engine::Settings::Instance().Integer("ArchiveMaxUnpackBytes", (long long)DefaultArchiveMaxUnpackBytes);
+    return bytes > 0 ? uint64_t(bytes) : DefaultArchiveMaxUnpackBytes;
 }
 
 void AssetDownloadManager::ShowProgress(const std::string& text) {
@@ -123,7 +168,7 @@ Engine::Task AssetDownloadManager::Load(Engine::Text* progressInfo) {
         ShowProgress("");
         co_return;
     }
-    startUpDeadline_ = Now() + StartUpBudgetSeconds;
+    startUpDeadline_ = Now() + startUpBudgetSeconds_;
     updatesNotInstalled_.clear();
     co_await DownloadRemoteJSON();
     std::vector<CategoryData> updated, added;
@@ -138,7 +183,8 @@ Engine::Task AssetDownloadManager::Load(Engine::Text* progressInfo) {
     ShowProgress("");
 }
 
-bool AssetDownloadManager::InstallBuiltInArchive(const std::string& resource, const std::string& target) {
+bool AssetDownloadManager::InstallBuiltInArchive(const std::string& resource, const std::string& target,
+                                                 const std::string& ownFolder) {
     const auto archive = Engine::Resources::Find(resource);
     if (!archive) {
         Engine::Log::Error("The built-in archive " + resource + " is missing");
@@ -148,7 +194,12 @@ bool AssetDownloadManager::InstallBuiltInArchive(const std::string& resource, co
     // entry by entry. A folder left half-filled (no level.json) is unpacked
     // over, which completes it.
     std::string error;
-    if (!Engine::ZipExtractor::ExtractFile(*archive, target, Engine::ZipExtractor::Existing::Overwrite, error)) {
+    Engine::ZipLimits limits;
+    limits.maxTotalBytes = ArchiveMaxUnpackBytes();
+    Engine::ZipExtractor::Options options;
+    options.ownFolder = ownFolder;
+    if (!Engine::ZipExtractor::ExtractFile(*archive, target, Engine::ZipExtractor::Existing::Overwrite, error, limits,
+                                           options)) {
         Engine::Log::Error("The built-in archive " + resource + " cannot be unpacked: " + error);
         return false;
     }
@@ -159,6 +210,7 @@ Engine::Task AssetDownloadManager::MoveDefault() {
     ShowProgress("Game Initializing...");
     co_await Engine::NextFrame();
     const fs::path data = Engine::DataFolder::Path();
+    KeepAsideWhenNotAFile(LocalListPath());
     if (!Exists(LocalListPath())) {
         ShowProgress("Downloading Puzzles...");
         co_await Engine::NextFrame();
@@ -170,25 +222,29 @@ Engine::Task AssetDownloadManager::MoveDefault() {
     }
     const std::string contentFolder = Constants::CategoryRemoteAssetPath();
     for (const std::string& key : DefaultCategoryKeys()) {
+        KeepAsideWhenNotAFile(data / "categories" / key / "level.json");
         if (Exists(data / "categories" / key / "level.json")) continue;
         ShowProgress("Downloading " + key + "...");
         co_await Engine::NextFrame();
-        InstallBuiltInArchive("Data/Default/categories/" + key, contentFolder);
+        InstallBuiltInArchive("Data/Default/categories/" + key, contentFolder, key);
     }
     if (!Exists(data / "icons")) {
         ShowProgress("Downloading Icons...");
         co_await Engine::NextFrame();
-        InstallBuiltInArchive("Data/Default/icons", data.string());
+        InstallBuiltInArchive("Data/Default/icons", data.string(), "icons");
     }
     ShowProgress("");
 }
 
 bool AssetDownloadManager::RecoverLocalList() {
-    // Keep the damaged file for a look later; never delete what the player had.
-    const fs::path damaged = LocalListPath() + ".damaged";
-    std::error_code ec;
-    fs::rename(LocalListPath(), damaged, ec);
+    // Keep the damaged file for a look later (under a name no earlier one
+    // uses); never delete what the player had.
     std::string text, error;
+    if (Exists(LocalListPath())) {
+        const auto keptAs = Engine::RegularFile::KeepAside(LocalListPath(), error);
+        Engine::Log::Error(keptAs.empty() ? "The damaged local category list cannot be kept aside: " + error
+                                          : "The damaged local category list is kept as " + keptAs.string());
+    }
     if (!Engine::Resources::ReadText("Data/Default/category_list", text)) return false;
     if (!Engine::AtomicFile::Write(LocalListPath(), text, error)) {
         Engine::Log::Error("Cannot write the local category list: " + error);
@@ -197,20 +253,24 @@ bool AssetDownloadManager::RecoverLocalList() {
     auto categories = CategoryListReader::ReadLocal(text);
     if (!categories) return false;
     _localCategories = std::move(*categories);
+    IndexLocalCategories();
     return true;
 }
 
 void AssetDownloadManager::ReadLocalCategoryJSON() {
     _localCategories.clear();
+    IndexLocalCategories();
     if (!Exists(LocalListPath())) {
         Engine::Log::Error("There is no local category list");
         return;
     }
-    std::ifstream in(LocalListPath(), std::ios::binary);
-    std::string text;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (auto categories = CategoryListReader::ReadLocal(text)) {
+    KeepAsideWhenNotAFile(LocalListPath());
+    std::string text, error;
+    if (Engine::RegularFile::Read(LocalListPath(), LocalListMaxBytes, text, error) != Engine::RegularFile::Status::Read)
+        Engine::Log::Error("The local category list cannot be read: " + error);
+    else if (auto categories = CategoryListReader::ReadLocal(text)) {
         _localCategories = std::move(*categories);
+        IndexLocalCategories();
         return;
     }
     Engine::Log::Error("The local category list cannot be read; the built-in list takes its place");
@@ -235,7 +295,9 @@ Engine::Task AssetDownloadManager::DLJson() {
     request->SetRequestHeader("Authentication", *token);
     request->SetConnectTimeout(ListConnectSeconds);
     double total = ListTotalSeconds;
-    if (auto left = BudgetLeft()) total = std::clamp(*left, 1.0, ListTotalSeconds);
+    // The budget check below ends the request when the budget is spent; the
+    // request's own limit, a little later, is a second guard.
+    if (auto left = BudgetLeft()) total = std::clamp(*left + 2.0, 1.0, ListTotalSeconds);
     request->SetTimeout(total);
     request->SetMaxBodyBytes(ListMaxBytes);
     request->Send();
@@ -256,7 +318,13 @@ Engine::Task AssetDownloadManager::DLJson() {
 
 void AssetDownloadManager::ReadRemoteCategoryJSON(const std::string& body) {
     _remoteCategories.clear();
-    if (auto categories = CategoryListReader::ReadRemote(body)) _remoteCategories = std::move(*categories);
+    bool overCap = false;
+    if (auto categories = CategoryListReader::ReadRemote(body, CategoryListMaxEntries, &overCap))
+        _remoteCategories = std::move(*categories);
+    if (overCap)
+        Engine::Log::Error("The remote category list holds more than " + std::to_string(CategoryListMaxEntries) +
+                           " categories; only the first " + std::to_string(CategoryListMaxEntries) +
+                           " (the most taken from a server) are used");
 }
 
 std::string AssetDownloadManager::RandomAlpha() {
@@ -302,7 +370,7 @@ Engine::Task AssetDownloadManager::DownloadUpdatedIcons(bool b) {
         Engine::Log::Error("The icons are not fetched: no storage host is set");
         co_return;
     }
-    downloadTask_ = Engine::Scheduler::Instance().Start(DLZip(*url, Engine::DataFolder::Path().string()));
+    downloadTask_ = Engine::Scheduler::Instance().Start(DLZip(*url, Engine::DataFolder::Path().string(), "icons"));
     co_await WaitForDownload();
 }
 
@@ -316,9 +384,9 @@ bool AssetDownloadManager::AnyIconMissing() const {
 Engine::Task AssetDownloadManager::UpdateLocalCategoryJSON(std::vector<CategoryData> updatedCatList,
                                                            std::vector<CategoryData> newCatList) {
     for (const CategoryData& remote : updatedCatList) {
-        auto local = std::find_if(_localCategories.begin(), _localCategories.end(),
-                                  [&](const CategoryData& c) { return c.Index == remote.Index; });
-        if (local == _localCategories.end()) continue;
+        const auto found = localByIndex_.find(remote.Index);
+        if (found == localByIndex_.end()) continue;
+        CategoryData* local = &_localCategories[found->second];
         local->DisplayName = remote.DisplayName;
         local->SpecificDateRun = remote.SpecificDateRun;
         if (updatesNotInstalled_.count(remote.Index))
@@ -327,7 +395,17 @@ Engine::Task AssetDownloadManager::UpdateLocalCategoryJSON(std::vector<CategoryD
         else
             local->Version = remote.Version;
     }
-    for (const CategoryData& added : newCatList) _localCategories.push_back(added);
+    // New categories join only while the local list is within the cap, so
+    // launch after launch a server cannot grow it without end.
+    size_t leftOut = 0;
+    for (const CategoryData& added : newCatList) {
+        if (_localCategories.size() >= CategoryListMaxEntries) ++leftOut;
+        else _localCategories.push_back(added);
+    }
+    if (leftOut > 0)
+        Engine::Log::Error(std::to_string(leftOut) + " new categories are left out: the local list holds " +
+                           std::to_string(CategoryListMaxEntries) + " categories, the most it takes");
+    IndexLocalCategories();
     if (updatedCatList.empty() && newCatList.empty()) co_return;
     std::string error;
     if (!Engine::AtomicFile::Write(LocalListPath(), CategoryListWriter::WriteLocal(_localCategories), error))
@@ -341,7 +419,9 @@ bool AssetDownloadManager::IsDownloaded(const CategoryData& category) {
     // LevelManager's reader does what IsValid does (present, readable,
     // unscrambles to UTF-8) and also parses: a file that does not parse would
     // give the player a level without questions, so it counts as missing and
-    // playing the category fetches it again.
+    // playing the category fetches it again. A folder in the file's place
+    // is kept aside first, so the fetched archive can be unpacked.
+    KeepAsideWhenNotAFile(fs::path(category.ContentFolder()) / "level.json");
     return LevelManager::ReadJson(category).has_value();
 }
 
@@ -366,7 +446,8 @@ void AssetDownloadManager::DownloadCategoryZip(const CategoryData& category) {
         state_ = DownloadState::GivenUp;
         return;
     }
-    downloadTask_ = Engine::Scheduler::Instance().Start(DLZip(*url, Constants::CategoryRemoteAssetPath()));
+    downloadTask_ =
+        Engine::Scheduler::Instance().Start(DLZip(*url, Constants::CategoryRemoteAssetPath(), category.Key));
 }
 
 void AssetDownloadManager::CancelDownload() {
@@ -375,6 +456,8 @@ void AssetDownloadManager::CancelDownload() {
     downloadTask_ = Engine::TaskHandle();
     if (currentRequest_) currentRequest_->Abort();
     currentRequest_.reset();
+    // Stopping an unpack waits for its thread, which leaves the folder as it was.
+    unpackJob_.reset();
     if (state_ == DownloadState::Running) {
         state_ = DownloadState::Cancelled;
         RemoveFile(DownloadFilePath());
@@ -382,7 +465,7 @@ void AssetDownloadManager::CancelDownload() {
     Progress = -1;
 }
 
-Engine::Task AssetDownloadManager::DLZip(std::string remotePath, std::string localPath) {
+Engine::Task AssetDownloadManager::DLZip(std::string remotePath, std::string localPath, std::string ownFolder) {
     // The bookkeeping happens now, not when the routine first runs, so a
     // caller that waits for the download right after starting it sees it running.
     if (state_ == DownloadState::Running) {
@@ -393,11 +476,11 @@ Engine::Task AssetDownloadManager::DLZip(std::string remotePath, std::string loc
     state_ = DownloadState::Running;
     retry_.Reset();
     Progress = 0;
-    return RunArchiveDownload(std::move(remotePath), std::move(localPath), generation);
+    return RunArchiveDownload(std::move(remotePath), std::move(localPath), std::move(ownFolder), generation);
 }
 
 Engine::Task AssetDownloadManager::RunArchiveDownload(std::string remotePath, std::string localPath,
-                                                      int generation) {
+                                                      std::string ownFolder, int generation) {
     const fs::path download = DownloadFilePath();
     while (true) {
         Progress = 0;
@@ -406,12 +489,12 @@ Engine::Task AssetDownloadManager::RunArchiveDownload(std::string remotePath, st
         request->DownloadToFile(download);
         request->SetConnectTimeout(ArchiveConnectSeconds);
         request->SetStallTimeout(ArchiveStallSeconds);
-        if (auto left = BudgetLeft()) request->SetTimeout(std::max(1.0, *left));
+        if (auto left = BudgetLeft()) request->SetTimeout(std::max(1.0, *left) + 2.0);
         currentRequest_ = request;
         request->Send();
         bool outOfTime = false;
         while (!request->IsDone()) {
-            Progress = std::clamp(request->DownloadProgress(), 0.0f, 0.99f);
+            Progress = std::clamp(request->DownloadProgress(), 0.0f, 1.0f) * DownloadShare;
             co_await Engine::NextFrame();
             if (generation != downloadGeneration_) co_return;
             if (auto left = BudgetLeft(); left && *left <= 0 && !request->IsDone()) {
@@ -425,10 +508,23 @@ Engine::Task AssetDownloadManager::RunArchiveDownload(std::string remotePath, st
         } else if (request->Result() != Engine::WebResult::Success) {
             failure = "Failed to download exception: " + ContentEndpoints::Redact(request->Error());
         } else {
-            std::string error;
-            if (!Engine::ZipExtractor::ExtractFile(download, localPath, Engine::ZipExtractor::Existing::Overwrite,
-                                                   error))
-                failure = "The downloaded archive cannot be unpacked: " + error;
+            // Unpacked on its own thread; the frame loop goes on and shows how far it is.
+            Engine::ZipLimits limits;
+            limits.maxTotalBytes = ArchiveMaxUnpackBytes();
+            Progress = DownloadShare;
+            unpackJob_ = std::make_unique<Engine::ZipExtractionJob>(download, localPath, ownFolder, limits);
+            while (!unpackJob_->IsDone()) {
+                const float fraction = std::clamp(unpackJob_->Fraction(), 0.0f, 1.0f);
+                Progress = DownloadShare + (0.99f - DownloadShare) * fraction;
+                // The loading screen's line exists only during the start-up.
+                if (startUpDeadline_)
+                    ShowProgress("Unpacking... " + std::to_string(int(std::floor(fraction * 100))) + "%");
+                co_await Engine::NextFrame();
+                if (generation != downloadGeneration_) co_return;
+            }
+            if (!unpackJob_->Succeeded())
+                failure = "The downloaded archive cannot be unpacked: " + unpackJob_->Error();
+            unpackJob_.reset();
         }
         RemoveFile(download);
         currentRequest_.reset();
@@ -446,7 +542,7 @@ Engine::Task AssetDownloadManager::RunArchiveDownload(std::string remotePath, st
             state_ = DownloadState::GivenUp;
             co_return;
         }
-        co_await Engine::WaitSeconds(pause);
+        co_await WaitWallSeconds(pause);
         if (generation != downloadGeneration_) co_return;
     }
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "content/CategoryData.h"
@@ -13,6 +14,7 @@ namespace Engine {
 class Task;
 class Text;
 class WebRequest;
+class ZipExtractionJob;
 }  // namespace Engine
 
 // Keeps the category content on the device current. At start-up it installs
@@ -29,7 +31,16 @@ public:
 
     // How long the start-up may spend on the content server before it gives
     // up and goes on with what is on the device (list and archives together).
+    // It and the pauses between attempts are wall-clock seconds in every
+    // mode: a headless run's game time races ahead of the server.
     static constexpr double StartUpBudgetSeconds = 20.0;
+    // The most categories taken from one server list, and the most the local
+    // list grows to by new ones; the rest are left out (logged), so a huge
+    // list cannot make every later start-up slow.
+    static constexpr size_t CategoryListMaxEntries = 2000;
+    // The most bytes one archive may unpack, unless the setting
+    // ArchiveMaxUnpackBytes names another positive number.
+    static constexpr uint64_t DefaultArchiveMaxUnpackBytes = uint64_t(64) << 20;
 
     // The first manager made; it lives for the whole run.
     static AssetDownloadManager* Instance;
@@ -39,8 +50,9 @@ public:
     AssetDownloadManager(const AssetDownloadManager&) = delete;
     AssetDownloadManager& operator=(const AssetDownloadManager&) = delete;
 
-    // The current archive download: -1 idle, 0 to 0.99 while it downloads,
-    // exactly 1 once the archive has been unpacked.
+    // The current archive download: -1 idle, 0 to 0.9 while it downloads,
+    // 0.9 to 0.99 while it is unpacked (on its own thread), exactly 1 once
+    // the archive has been unpacked.
     float Progress = -1;
 
     // The local category list in file order; the list every screen reads.
@@ -97,10 +109,11 @@ public:
     void DownloadCategoryZip(const CategoryData& category);
     // Downloads the archive at `remotePath` into "temp.zip" and unpacks it
     // into `localPath`, retrying after a pause that doubles from 1 s to 30 s.
-    // At start-up it gives up when the start-up budget is spent. The download
-    // counts as running from this call on; the routine must be started (or
-    // awaited) to make it go.
-    Engine::Task DLZip(std::string remotePath, std::string localPath);
+    // Every entry must land in `ownFolder` below `localPath` (the category's
+    // key, or "icons"). At start-up it gives up when the start-up budget is
+    // spent. The download counts as running from this call on; the routine
+    // must be started (or awaited) to make it go.
+    Engine::Task DLZip(std::string remotePath, std::string localPath, std::string ownFolder);
 
     // How the current (or last) archive download stands.
     enum class DownloadState { Idle, Running, Succeeded, GivenUp, Cancelled };
@@ -116,27 +129,40 @@ public:
     // but --offline still wins).
     static bool CanReach(const char* hostSetting);
 
+    // Shortens (or lengthens) the start-up budget of this manager, in
+    // wall-clock seconds; tests of hanging servers use it.
+    void SetStartUpBudget(double seconds) { startUpBudgetSeconds_ = seconds; }
+
+    // The most bytes one archive may unpack (setting ArchiveMaxUnpackBytes).
+    static uint64_t ArchiveMaxUnpackBytes();
+
     // The local list file and the shared download file.
     static std::string LocalListPath();
     static std::string DownloadFilePath();
 
 private:
     void ShowProgress(const std::string& text);
-    // Unpacks a built-in archive resource into `target`; false when missing
-    // or damaged (logged).
-    bool InstallBuiltInArchive(const std::string& resource, const std::string& target);
+    // Unpacks a built-in archive resource into `ownFolder` below `target`;
+    // false when missing or damaged (logged).
+    bool InstallBuiltInArchive(const std::string& resource, const std::string& target, const std::string& ownFolder);
+    // Rebuilds the look-ups by Index and Name after the local list changed.
+    void IndexLocalCategories();
     // Replaces a local list file that does not parse with the built-in one.
     bool RecoverLocalList();
     // Seconds left of the start-up budget; none outside the start-up.
     std::optional<double> BudgetLeft() const;
     // The download loop of DLZip for the download numbered `generation`.
-    Engine::Task RunArchiveDownload(std::string remotePath, std::string localPath, int generation);
+    Engine::Task RunArchiveDownload(std::string remotePath, std::string localPath, std::string ownFolder,
+                                    int generation);
     // Waits frame by frame until the current download has ended.
     Engine::Task WaitForDownload();
     // Whether the icon of a visible category is missing on the device.
     bool AnyIconMissing() const;
 
     std::vector<CategoryData> _localCategories;
+    // Positions in _localCategories of the first category with each Index and Name.
+    std::unordered_map<int, size_t> localByIndex_;
+    std::unordered_map<std::string, size_t> localByName_;
     std::vector<CategoryData> _remoteCategories;
     Engine::Text* _progressInfo = nullptr;
 
@@ -148,6 +174,9 @@ private:
     std::shared_ptr<Engine::WebRequest> currentRequest_;
     // The started download routine, stopped by a cancel.
     Engine::TaskHandle downloadTask_;
+    // The archive being unpacked, if any; stopped by a cancel.
+    std::unique_ptr<Engine::ZipExtractionJob> unpackJob_;
+    double startUpBudgetSeconds_ = StartUpBudgetSeconds;
     std::optional<double> startUpDeadline_;
     // Updated categories whose new archive was not installed at this start-up.
     std::set<int> updatesNotInstalled_;

@@ -1,5 +1,8 @@
 #include "content/CategoryInstall.h"
 
+#include <filesystem>
+#include <unordered_set>
+
 #include "content/AssetDownloadManager.h"
 #include "content/CategoryListReader.h"
 #include "content/ContentEndpoints.h"
@@ -14,7 +17,24 @@ std::string ArchiveResource(const CategoryData& category) { return "Data/Default
 }  // namespace
 
 bool CategoryInstall::HasBuiltInArchive(const CategoryData& category) {
-    return CategoryListReader::IsPlainFileName(category.Key) && Engine::Resources::Find(ArchiveResource(category));
+    if (!CategoryListReader::IsPlainFileName(category.Key)) return false;
+    // The built-in archives do not change while the game runs: their folder
+    // is listed once (per resources folder), not once per category asked
+    // about, which kept a long list's piles slow. A name matches as
+    // Resources::Find matches it: the whole file name, or without its ending.
+    static std::filesystem::path listedRoot;
+    static std::unordered_set<std::string> names;
+    if (listedRoot != Engine::Resources::Root()) {
+        listedRoot = Engine::Resources::Root();
+        names.clear();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(listedRoot / "Data/Default/categories", ec)) {
+            if (!entry.is_regular_file(ec)) continue;
+            names.insert(entry.path().filename().string());
+            names.insert(entry.path().stem().string());
+        }
+    }
+    return names.count(category.Key) > 0;
 }
 
 std::optional<int> CategoryInstall::BuiltInVersion(const CategoryData& category) {

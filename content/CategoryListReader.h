@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,11 @@
 class CategoryListReader {
 public:
     static std::optional<std::vector<CategoryData>> ReadLocal(const std::string& text);
-    static std::optional<std::vector<CategoryData>> ReadRemote(const std::string& text);
+    // The server's list; only its first `maxEntries` categories are read
+    // (the rest of the text is not even parsed), and `overCap`, when given,
+    // tells whether the list held more.
+    static std::optional<std::vector<CategoryData>> ReadRemote(const std::string& text,
+                                                               size_t maxEntries = SIZE_MAX, bool* overCap = nullptr);
 
     // Whether `key` can name a folder inside the content folder: not empty,
     // not "." or "..", without path separators or NUL.

@@ -1,6 +1,8 @@
 #include "content/CategoryManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 #include <unordered_set>
 
 #include "content/AssetDownloadManager.h"
@@ -13,6 +15,7 @@
 #include "engine/task/WaitFrames.h"
 #include "engine/task/WaitSeconds.h"
 #include "foundation/prefs/NativeData.h"
+#include "foundation/session/Constants.h"
 #include "foundation/save/StorageManager.h"
 #include "foundation/util/RandomIndex.h"
 #include "play/LevelManager.h"
@@ -38,9 +41,29 @@ const PlayedIdSet& CategoryManager::PlayedIds() {
 
 bool CategoryManager::IsOnDevice(const CategoryData& category) {
     // Questions in the cache were read from a valid file this run; otherwise
-    // a file that reads and parses is loaded now.
+    // a file that reads and parses is loaded now. During a listed pass a
+    // category without a folder has no file to look for.
+    if (QuestionCache::Instance().Contains(category.Name)) return true;
+    if (contentFolders_ && !contentFolders_->count(category.Key)) return false;
     return QuestionCache::Instance().LoadLevelsFromJson(category);
 }
+
+class CategoryManager::ContentFolderListing {
+public:
+    explicit ContentFolderListing(CategoryManager& manager) : manager_(manager) {
+        auto folders = std::make_unique<std::unordered_set<std::string>>();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(Constants::CategoryRemoteAssetPath(), ec))
+            folders->insert(entry.path().filename().string());
+        manager_.contentFolders_ = std::move(folders);
+    }
+    ~ContentFolderListing() { manager_.contentFolders_.reset(); }
+    ContentFolderListing(const ContentFolderListing&) = delete;
+    ContentFolderListing& operator=(const ContentFolderListing&) = delete;
+
+private:
+    CategoryManager& manager_;
+};
 
 int CategoryManager::Remaining(const CategoryData& category, const PlayedIdSet& played) {
     if (!IsOnDevice(category)) return NotDownloadedPuzzleCount;
@@ -67,13 +90,33 @@ void CategoryManager::Open(const CategoryData& category) {
     storage_.GameData.AddAvailableCategoryIndexes(category.Index);
 }
 
+std::unordered_set<int> CategoryManager::OpenIndexSet() const {
+    // Parts that are not whole numbers match no category, as in IsOpen.
+    std::unordered_set<int> open;
+    const std::string& text = storage_.GameData.CategoryIndexes ? *storage_.GameData.CategoryIndexes : std::string();
+    for (size_t start = 0; start < text.size();) {
+        size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        int value = 0;
+        const auto parsed = std::from_chars(text.data() + start, text.data() + comma, value);
+        if (comma > start && parsed.ec == std::errc() && parsed.ptr == text.data() + comma) open.insert(value);
+        start = comma + 1;
+    }
+    return open;
+}
+
+void CategoryManager::OpenInPass(const CategoryData& category, std::unordered_set<int>& open) {
+    if (open.insert(category.Index).second) storage_.GameData.AppendCategoryIndex(category.Index);
+}
+
 void CategoryManager::RememberNewUnlock(const CategoryData& category) {
     NativeData::Instance().SetKey(PrefKeys::NEW_UNLOCK_CATEGORY, category.Name);
 }
 
 Engine::Task CategoryManager::ResetCategories() {
+    std::unordered_set<int> open = OpenIndexSet();
     for (const CategoryData& category : content_.Categories())
-        if (category.UnlockLevel == 0) Open(category);
+        if (category.UnlockLevel == 0) OpenInPass(category, open);
     storage_.SaveData();
     co_await Engine::NextFrame();
 }
@@ -89,13 +132,15 @@ void CategoryManager::UpdateCategoryPile() {
     _completedCategoryPile.clear();
     NativeData& prefs = NativeData::Instance();
     const PlayedIdSet& played = PlayedIds();
+    std::unordered_set<int> openIndexes = OpenIndexSet();
+    const ContentFolderListing listing(*this);
 
     for (const CategoryData& category : content_.Categories()) {
         // Content that cannot be had, or a release still to come, is in
         // neither pile: it is not rolled and cannot be played.
         if (category.ViewDisabled || !IsOfferable(category)) continue;
         const int remaining = Remaining(category, played);
-        if (remaining > CompletedAtOrBelow && IsOpen(category)) {
+        if (remaining > CompletedAtOrBelow && openIndexes.count(category.Index)) {
             CategoryData active = category;
             active.RemainingPuzzleCount = remaining;
             _activeCategoryPile.push_back(std::move(active));
@@ -116,14 +161,14 @@ void CategoryManager::UpdateCategoryPile() {
     bool openedAny = false;
     for (const CategoryData& category : content_.Categories()) {
         if (category.ViewDisabled || !IsOfferable(category)) continue;
-        const bool open = IsOpen(category);
+        const bool open = openIndexes.count(category.Index) > 0;
         if (!_avalableToUnlockCategory && !open && level >= category.AvailableLevel && level < category.UnlockLevel &&
             !category.WeekEndEvent)
             _avalableToUnlockCategory = category;
         if (category.UnlockLevel > 0 && !open && level >= category.UnlockLevel && !category.PassReward &&
             !category.WeekEndEvent) {
             RememberNewUnlock(category);
-            Open(category);
+            OpenInPass(category, openIndexes);
             openedAny = true;
             CategoryData active = category;
             active.RemainingPuzzleCount = NotDownloadedPuzzleCount;
@@ -138,18 +183,20 @@ void CategoryManager::UpdateCategoryPile() {
 std::vector<CategoryData> CategoryManager::GetAvailableCategories() {
     std::vector<CategoryData> pool;
     const PlayedIdSet& played = PlayedIds();
+    const std::unordered_set<int> openIndexes = OpenIndexSet();
+    const ContentFolderListing listing(*this);
     for (const CategoryData& category : content_.Categories()) {
         if (category.ViewDisabled || !IsOfferable(category)) continue;
         const int remaining = Remaining(category, played);
         if (remaining < 5) continue;
-        if (!IsOpen(category) && (category.PassReward || category.WeekEndEvent)) continue;
+        if (!openIndexes.count(category.Index) && (category.PassReward || category.WeekEndEvent)) continue;
         pool.push_back(category);
     }
     const Time now = EventSchedule::EventClockNow();
     for (const CategoryData& category : content_.Categories()) {
         if (!category.Release) continue;
         const auto monday = GetMonday(category.SpecificDateRun);
-        if (!monday || !(now > *monday) || IsOpen(category) || !IsOfferable(category)) continue;
+        if (!monday || !(now > *monday) || openIndexes.count(category.Index) || !IsOfferable(category)) continue;
         if (IsOnDevice(category) && Remaining(category, played) < 5) continue;
         pool.push_back(category);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "bingo/BingoCellData.h"
@@ -103,6 +104,10 @@ private:
     int Remaining(const CategoryData& category, const PlayedIdSet& played);
     // Whether the category's questions are on the device (and loaded).
     bool IsOnDevice(const CategoryData& category);
+    // Lists the content folder for one pass over the whole list (the names
+    // of the category folders present), so categories without a folder are
+    // known to be absent without a file lookup each; ends with the scope.
+    class ContentFolderListing;
     // The played-id set of PlayedGameIds, rebuilt only when the text changed.
     const PlayedIdSet& PlayedIds();
     bool IsOpen(const CategoryData& category) const;
@@ -114,6 +119,11 @@ private:
     // host to fetch it from).
     bool IsOfferable(const CategoryData& category);
     void Open(const CategoryData& category);
+    // The open category indexes of the player record as a set, made once for
+    // a pass over the whole list so the pass stays linear in its length.
+    std::unordered_set<int> OpenIndexSet() const;
+    // Opens a category during such a pass, keeping `open` in step.
+    void OpenInPass(const CategoryData& category, std::unordered_set<int>& open);
     void RememberNewUnlock(const CategoryData& category);
 
     // The event date: the event clock, or in DEBUG the stored test date.
@@ -132,4 +142,6 @@ private:
     std::optional<CategoryData> _avalableToUnlockCategory;
 
     std::unique_ptr<PlayedIdSet> played_;
+    // The category folders present, while a pass has them listed.
+    std::unique_ptr<std::unordered_set<std::string>> contentFolders_;
 };

@@ -2,6 +2,7 @@
 
 #include "content/JsonMember.h"
 #include "content/QuestionFact.h"
+#include "engine/core/JsonText.h"
 #include "foundation/log/Debug.h"
 
 namespace {
@@ -49,9 +50,10 @@ Level QuestionFileParser::ParseQuestion(const nlohmann::ordered_json& object) {
 }
 
 std::optional<std::vector<Level>> QuestionFileParser::Parse(std::string_view text) {
-    auto root = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+    std::string why;
+    auto root = Engine::JsonText::Parse<nlohmann::ordered_json>(text, why);
     if (root.is_discarded()) {
-        Debug::LogError("The question file is not valid JSON");
+        Debug::LogError("The question file cannot be read: " + why);
         return std::nullopt;
     }
     if (!root.is_array()) {

@@ -360,7 +360,7 @@ void GameScene::RefundHint(const HintButton& hint) {
     GameManager& game = Game();
     const int price = hint.Activity ? hint.Activity->Cost() : 0;
     if (price <= 0) return;
-    game.StorageManager->GameData.Gem += price;
+    GameData::AddReward(game.StorageManager->GameData.Gem, price);
     game.StorageManager->SaveData();
     if (game.TopBarPanel) game.TopBarPanel->UpdateGem();
     Engine::Log::Warning("The hint " + hint.Name() + " was paid after the question ended; its " +

@@ -17,7 +17,7 @@ void LevelRecord::Write(GameManager& game) {
 
     if (game.CurrentGameType == GameType::EVENT) {
         record.AddPlayedEventIds(ids);
-        record.EventLevel += 1;
+        GameData::AddReward(record.EventLevel, 1);
         if (!game.StorageManager->SaveData()) Engine::Log::Error("The finished event level could not be saved");
         EventLogger::LevelComplete(record.EventLevel);
         EventLogger::LevelUp(record.EventLevel);
@@ -25,7 +25,7 @@ void LevelRecord::Write(GameManager& game) {
     }
 
     record.AddPlayedGameIds(ids);
-    record.Level += 1;
+    GameData::AddReward(record.Level, 1);
     if (!game.StorageManager->SaveData()) Engine::Log::Error("The finished level could not be saved");
     if (levels.CurrentCategory) {
         CategoryData& category = *levels.CurrentCategory;

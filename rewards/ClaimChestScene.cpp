@@ -71,8 +71,8 @@ void ClaimChestScene::Load() {
         Engine::Log::Info("The chest of this level is paid already; the claim screen only shows it");
     } else {
         paidLevel_ = level;
-        record.Coin += _coinCount;
-        record.Gem += _gemCount;
+        GameData::AddReward(record.Coin, _coinCount);
+        GameData::AddReward(record.Gem, _gemCount);
         if (!game.StorageManager->SaveData())
             Engine::Log::Error("The claimed chest could not be saved; its coins and gems wait for the next save");
     }

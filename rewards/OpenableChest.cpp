@@ -121,8 +121,8 @@ bool OpenableChest::Pay() {
         return false;
     }
     GameData& record = game->StorageManager->GameData;
-    record.Coin += _coinRewardValue;
-    record.Gem += _gemRewardValue;
+    GameData::AddReward(record.Coin, _coinRewardValue);
+    GameData::AddReward(record.Gem, _gemRewardValue);
     // Saved before anything is shown, so closing the game during the
     // opening keeps the chest.
     if (!game->StorageManager->SaveData())

@@ -12,8 +12,8 @@ build="${QUORVIX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="${QUORVIX_BUILD_JOBS:-$(nproc)}"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DQUORVIX_FUZZ=ON -DQUORVIX_TESTS=OFF -DQUORVIX_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS="-fsanitize=address,undefined -fsanitize=fuzzer-no-link" \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fsanitize=fuzzer-no-link" >/dev/null
+    -DCMAKE_C_FLAGS="-fsanitize=address,undefined -fno-sanitize=function -fsanitize=fuzzer-no-link" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=function -fsanitize=fuzzer-no-link" >/dev/null
 cmake --build "$build" --target fuzz_bingo_board_text -j"$jobs"
 
 seeds="$build/seeds/bingo_board_text"

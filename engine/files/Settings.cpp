@@ -1,7 +1,6 @@
 #include "engine/files/Settings.h"
 
-#include <fstream>
-
+#include "engine/core/JsonText.h"
 #include "engine/files/PathCheck.h"
 #include "engine/files/Resources.h"
 
@@ -11,9 +10,12 @@ namespace {
 // A settings file is a short JSON object.
 constexpr std::uintmax_t MaxSettingsBytes = 16u << 20;
 
-bool ParseObject(const std::string& text, nlohmann::json& out) {
-    out = nlohmann::json::parse(text, nullptr, false);
-    return !out.is_discarded() && out.is_object();
+bool ParseObject(const std::string& text, nlohmann::json& out, std::string& why) {
+    out = JsonText::Parse(text, why);
+    if (out.is_discarded()) return false;
+    if (out.is_object()) return true;
+    why = "it is not a JSON object";
+    return false;
 }
 }  // namespace
 
@@ -27,8 +29,9 @@ bool Settings::Load(const std::string& overridePath, std::string& error) {
     std::string defaults;
     if (Resources::ReadText("Data/Settings/defaults", defaults)) {
         nlohmann::json parsed;
-        if (!ParseObject(defaults, parsed)) {
-            error = "the built-in settings resource Data/Settings/defaults is not a JSON object";
+        std::string why;
+        if (!ParseObject(defaults, parsed, why)) {
+            error = "the built-in settings resource Data/Settings/defaults cannot be used: " + why;
             return false;
         }
         values_ = parsed;
@@ -40,8 +43,8 @@ bool Settings::Load(const std::string& overridePath, std::string& error) {
         return false;
     }
     nlohmann::json parsed;
-    if (!ParseObject(text, parsed)) {
-        error = "the settings file " + overridePath + " is not a JSON object";
+    if (!ParseObject(text, parsed, why)) {
+        error = "the settings file " + overridePath + " cannot be used: " + why;
         return false;
     }
     for (auto it = parsed.begin(); it != parsed.end(); ++it) values_[it.key()] = it.value();

@@ -28,6 +28,28 @@ std::string HostOf(const std::string& url) {
     return host;
 }
 
+// The scheme ("http", "https") of `url`, lower case, or empty.
+std::string SchemeOf(const std::string& url) {
+    std::string scheme;
+    CURLU* parsed = curl_url();
+    char* part = nullptr;
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) {
+        scheme = part;
+        curl_free(part);
+    }
+    if (parsed) curl_url_cleanup(parsed);
+    return scheme;
+}
+
+bool IsLoopbackHost(const std::string& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == "::1";
+}
+
+bool IsRedirectStatus(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 // Hosts are settings that must not reach a log; error texts name them as "(host)".
 std::string WithoutHost(std::string text, const std::string& host) {
     if (host.empty()) return text;
@@ -42,7 +64,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
     return std::shared_ptr<WebRequest>(new WebRequest(url));
 }
 
-WebRequest::WebRequest(std::string address) : url(std::move(address)) {}
+WebRequest::WebRequest(std::string address) : url(std::move(address)), currentUrl(url) {}
 
 WebRequest::~WebRequest() {
     if (easy) curl_easy_cleanup(easy);
@@ -94,12 +116,9 @@ bool WebRequest::Prepare(std::string& failure) {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    // A request that carries its own headers (an access token) is not
-    // redirected: curl would forward those headers to whatever host a
-    // redirect names.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, headerList ? 0L : 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed by FollowRedirect, which checks each target;
+    // curl itself follows none.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -180,9 +199,57 @@ void WebRequest::Fail(WebResult kind, const std::string& message) {
     }
 }
 
+bool WebRequest::FollowRedirect(const std::string& target, std::string& refusal) {
+    if (redirectsFollowed >= MaxRedirects) {
+        refusal = "more than " + std::to_string(MaxRedirects) + " redirects";
+        return false;
+    }
+    const std::string scheme = SchemeOf(target);
+    const std::string host = HostOf(target);
+    // Plain http only to the very loopback host already asked (a local
+    // server in tests and tools); anywhere else only https.
+    const bool sameLoopbackHost = IsLoopbackHost(HostOf(currentUrl)) && host == HostOf(currentUrl);
+    if (scheme != "https" && !(scheme == "http" && sameLoopbackHost)) {
+        refusal = "a redirect to " + (scheme.empty() ? std::string("an unreadable address") : scheme) +
+                  (scheme == "http" ? " on another host" : "") + " is not followed";
+        return false;
+    }
+    ++redirectsFollowed;
+    currentUrl = target;
+    body.clear();
+    receivedBytes = 0;
+    announcedBytes = 0;
+    errorBuffer[0] = 0;
+    if (!filePath.empty()) {
+        if (file) std::fclose(file);
+        file = std::fopen(filePath.c_str(), "wb");
+        if (!file) {
+            refusal = "cannot write the download file " + filePath.string();
+            return false;
+        }
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, currentUrl.c_str());
+    if (!WebRequests::Instance().Start(shared_from_this())) {
+        refusal = "cannot start the web request again";
+        return false;
+    }
+    return true;
+}
+
 void WebRequest::Finish(int curlCode) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
     const auto code = static_cast<CURLcode>(curlCode);
+    // A request that carries its own headers (an access token) is never
+    // redirected: those headers would go to whatever host the redirect names.
+    if (code == CURLE_OK && !tooLarge && !writeFailed && IsRedirectStatus(responseCode) && !headerList) {
+        char* location = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+            std::string refusal;
+            if (FollowRedirect(location, refusal)) return;  // running again, towards the new address
+            Fail(WebResult::ProtocolError, "HTTP/1.1 " + std::to_string(responseCode) + ": " + refusal);
+            return;
+        }
+    }
     if (file) {
         const bool closed = std::fclose(file) == 0;
         file = nullptr;

@@ -19,7 +19,9 @@ namespace Engine {
 // thread: request headers, the body kept in memory or streamed into a file,
 // the download progress as a fraction, connect / stall / total time-outs, and
 // the result, HTTP status and error text once done. HTTPS always verifies the
-// server's certificate and host name; only http and https are followed.
+// server's certificate and host name. Redirects (at most five) are followed
+// only to https, or to plain http on the same loopback host; a request
+// carrying its own headers is never redirected.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     // A new GET of `url`, not yet sent.
@@ -70,7 +72,12 @@ private:
     friend class WebRequests;
     explicit WebRequest(std::string url);
 
+    static constexpr int MaxRedirects = 5;
+
     bool Prepare(std::string& failure);
+    // Starts the request again towards `target` when it may go there; false
+    // with the reason otherwise.
+    bool FollowRedirect(const std::string& target, std::string& refusal);
     void Finish(int curlCode);
     void Fail(WebResult kind, const std::string& message);
 
@@ -78,6 +85,9 @@ private:
     static int OnProgress(void* self, int64_t total, int64_t now, int64_t, int64_t);
 
     std::string url;
+    // The address asked now: `url`, or where redirects have led.
+    std::string currentUrl;
+    int redirectsFollowed = 0;
     std::vector<std::pair<std::string, std::string>> headers;
     std::filesystem::path filePath;
     double connectTimeout = 15;

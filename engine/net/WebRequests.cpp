@@ -56,8 +56,9 @@ void WebRequests::Update() {
         active.erase(request->easy);
         request->Finish(code);
     }
+    // A request that followed a redirect is running again and not done.
     for (auto& [request, code] : finished)
-        if (request->onComplete) request->onComplete(*request);
+        if (request->IsDone() && request->onComplete) request->onComplete(*request);
 }
 
 void WebRequests::Wait(int milliseconds) {

@@ -65,7 +65,12 @@ std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& pat
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes,
                        std::string& error) {
     auto temporary = TemporaryPath(path);
-    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A stale ".new" of any kind (a file left by a kill, a folder, a link) is
+    // ours to clear: left in place it would make every later write fail.
+    std::error_code staleError;
+    if (std::filesystem::symlink_status(temporary, staleError).type() != std::filesystem::file_type::not_found)
+        std::filesystem::remove_all(temporary, staleError);
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (descriptor < 0) {
         error = SystemError("cannot create", temporary);
         return false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/files/RegularFile.h"
 
 namespace Engine {
 
@@ -65,6 +66,18 @@ bool MoveAside(const std::filesystem::path& path, std::filesystem::path& movedTo
     return true;
 }
 
+// Wall-clock seconds, for spacing reopen attempts and failure reports.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Only these mean the file itself is damaged; a full disk, a read-only
+// folder or a busy lock are not, and the file is then left as it is.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 }  // namespace
 
 PreferenceStore& PreferenceStore::Shared() {
@@ -78,15 +91,24 @@ PreferenceStore::~PreferenceStore() { Close(); }
 
 bool PreferenceStore::Open(const std::filesystem::path& path) {
     Close();
+    wantedPath = path;
+    lastOpenAttempt = WallSeconds();
     std::error_code folderError;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), folderError);
     std::string error;
-    if (OpenDatabase(path, error)) return true;
+    bool damaged = false;
+    // A folder (or device) where the store belongs is damage too: kept aside like a damaged file.
+    if (RegularFile::IsPresentButNotRegular(path)) {
+        error = "it is not a file";
+        damaged = true;
+    } else if (OpenDatabase(path, error, damaged)) {
+        return true;
+    }
     Close();
 
     std::error_code existsError;
-    if (!std::filesystem::exists(path, existsError)) {
-        Log::Error("Preference store " + path.string() + " cannot be created: " + error);
+    if (!damaged || !std::filesystem::exists(path, existsError)) {
+        ReportFailure("Preference store " + path.string() + " cannot be opened: " + error);
         return false;
     }
     std::filesystem::path movedTo;
@@ -98,20 +120,44 @@ bool PreferenceStore::Open(const std::filesystem::path& path) {
     Log::Error("Preference store " + path.string() + " is unreadable (" + error + "); kept as " +
                movedTo.string() + " and started afresh");
     std::string retryError;
-    if (OpenDatabase(path, retryError)) return true;
+    if (OpenDatabase(path, retryError, damaged)) return true;
     Close();
-    Log::Error("Preference store " + path.string() + " cannot be created: " + retryError);
+    ReportFailure("Preference store " + path.string() + " cannot be created: " + retryError);
     return false;
 }
 
-bool PreferenceStore::OpenDatabase(const std::filesystem::path& path, std::string& error) {
+bool PreferenceStore::OpenDatabase(const std::filesystem::path& path, std::string& error, bool& damaged) {
+    damaged = false;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &database, flags, nullptr) != SQLITE_OK) {
         error = database ? sqlite3_errmsg(database) : "out of memory";
+        damaged = database && IsDamage(sqlite3_extended_errcode(database));
         return false;
     }
     sqlite3_busy_timeout(database, 2000);
-    if (!Execute(openPragmas, error) || !Execute(createTable, error)) return false;
+    if (!Execute(openPragmas, error)) {
+        damaged = IsDamage(sqlite3_extended_errcode(database));
+        return false;
+    }
+    // A damaged page would otherwise fail every later read or write.
+    std::string verdict;
+    const int checked = sqlite3_exec(
+        database, "PRAGMA quick_check;",
+        [](void* out, int columns, char** values, char**) {
+            auto& text = *static_cast<std::string*>(out);
+            if (columns > 0 && values[0] && text.empty()) text = values[0];
+            return 0;
+        },
+        &verdict, nullptr);
+    if (checked != SQLITE_OK || verdict != "ok") {
+        error = checked != SQLITE_OK ? LastError() : "quick check: " + verdict;
+        damaged = checked != SQLITE_OK ? IsDamage(sqlite3_extended_errcode(database)) : true;
+        return false;
+    }
+    if (!Execute(createTable, error)) {
+        damaged = IsDamage(sqlite3_extended_errcode(database));
+        return false;
+    }
     if (!Prepare(selectSql, selectStatement, error) || !Prepare(upsertSql, upsertStatement, error) ||
         !Prepare(deleteSql, deleteStatement, error) ||
         !Prepare(deleteAllSql, deleteAllStatement, error))
@@ -158,11 +204,44 @@ std::string PreferenceStore::LastError() const {
 
 bool PreferenceStore::EnsureOpen() {
     if (database) return true;
-    static bool reported = false;
-    if (Open(DefaultPath())) return true;
-    if (!reported) Log::Error("Preferences are not kept: no preference store could be opened");
-    reported = true;
+    if (WallSeconds() - lastOpenAttempt < 1.0) return false;
+    if (Open(wantedPath.empty() ? DefaultPath() : wantedPath)) return true;
+    ReportFailure("Preferences are not kept: no preference store could be opened");
     return false;
+}
+
+void PreferenceStore::ReportFailure(const std::string& message) {
+    const double now = WallSeconds();
+    if (now - lastFailureReport < 60.0) {
+        ++failuresHeldBack;
+        return;
+    }
+    std::string line = message;
+    if (failuresHeldBack > 0)
+        line += " (" + std::to_string(failuresHeldBack) + " more failures of the store in the last minute)";
+    Log::Error(line);
+    lastFailureReport = now;
+    failuresHeldBack = 0;
+}
+
+void PreferenceStore::HandleFailure(int code, const std::string& message) {
+    if (!IsDamage(code)) {
+        ReportFailure(message);
+        return;
+    }
+    // Damage found while in use: keep the file aside once and start afresh.
+    const auto path = openPath;
+    Log::Error(message + "; the store is damaged");
+    Close();
+    wantedPath = path;
+    std::filesystem::path movedTo;
+    if (!MoveAside(path, movedTo)) {
+        Log::Error("Preference store " + path.string() + " cannot be moved aside; preferences are not available");
+        lastOpenAttempt = WallSeconds();
+        return;
+    }
+    Log::Error("Preference store " + path.string() + " kept as " + movedTo.string() + " and started afresh");
+    Open(path);
 }
 
 bool PreferenceStore::Has(const std::string& key) { return Get(key).has_value(); }
@@ -178,19 +257,23 @@ std::optional<std::string> PreferenceStore::Get(const std::string& key) {
         value.emplace(text ? text : "", sqlite3_column_bytes(selectStatement, 0));
     }
     bool failed = result != SQLITE_ROW && result != SQLITE_DONE;
-    if (failed) Log::Error("Preference \"" + key + "\" cannot be read: " + LastError());
+    const int code = failed ? sqlite3_extended_errcode(database) : SQLITE_OK;
+    const std::string message = failed ? "Preference \"" + key + "\" cannot be read: " + LastError() : "";
     sqlite3_reset(selectStatement);
     sqlite3_clear_bindings(selectStatement);
-    if (!failed) cache[key] = value;
+    if (failed) HandleFailure(code, message);
+    else cache[key] = value;
     return value;
 }
 
 bool PreferenceStore::RunWrite(sqlite3_stmt* statement, const std::string& what) {
     int result = sqlite3_step(statement);
     bool ok = result == SQLITE_DONE;
-    if (!ok) Log::Error("Preference store: " + what + " failed: " + LastError());
+    const int code = ok ? SQLITE_OK : sqlite3_extended_errcode(database);
+    const std::string message = ok ? "" : "Preference store: " + what + " failed: " + LastError();
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    if (!ok) HandleFailure(code, message);
     return ok;
 }
 

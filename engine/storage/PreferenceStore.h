@@ -31,9 +31,12 @@ public:
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     // Opens (creating when absent) the store file at `path`, closing any file
-    // open before. A file that is not a readable store is moved aside under a
-    // new name, logged, and a fresh store is created in its place. Returns
-    // false, logging why, when no store could be opened.
+    // open before. A damaged file (not a database, or failing SQLite's quick
+    // check) is moved aside under a new name once, logged, and a fresh store
+    // is created in its place. A failure that is not damage (a full disk, a
+    // folder that cannot be written) keeps the file as it is. Returns false,
+    // logging why, when no store could be opened; later reads and writes then
+    // try to open it again, at most once a second.
     bool Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return database != nullptr; }
@@ -51,7 +54,14 @@ public:
 
 private:
     bool EnsureOpen();
-    bool OpenDatabase(const std::filesystem::path& path, std::string& error);
+    // Opens and checks the file; `damaged` tells whether a failure came from
+    // damage to the file (rather than from space or permissions).
+    bool OpenDatabase(const std::filesystem::path& path, std::string& error, bool& damaged);
+    // After a read or write failed with `code`: a damaged store is kept
+    // aside and replaced by a fresh one; anything else is only reported.
+    void HandleFailure(int code, const std::string& message);
+    // Logs a failure, at most once a minute, counting the ones held back.
+    void ReportFailure(const std::string& message);
     bool Prepare(const char* sql, sqlite3_stmt*& statement, std::string& error);
     bool Execute(const char* sql, std::string& error);
     bool RunWrite(sqlite3_stmt* statement, const std::string& what);
@@ -64,6 +74,11 @@ private:
     sqlite3_stmt* deleteStatement = nullptr;
     sqlite3_stmt* deleteAllStatement = nullptr;
     std::filesystem::path openPath;
+    // The file Open was last asked for; reopened from there after a failure.
+    std::filesystem::path wantedPath;
+    double lastOpenAttempt = -1e9;
+    double lastFailureReport = -1e9;
+    int failuresHeldBack = 0;
     // Known values by key; an empty optional records a key known to be absent.
     std::unordered_map<std::string, std::optional<std::string>> cache;
 };

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -63,8 +64,8 @@ bool IsSymbolicLink(zip_t* archive, zip_uint64_t index) {
 }
 
 // Reads and checks every entry name, size and destination; nothing is written.
-bool PlanEntries(zip_t* archive, const fs::path& base, ZipExtractor::Existing existing,
-                 const ZipLimits& limits, std::vector<PlannedEntry>& plan, std::string& error) {
+bool PlanEntries(zip_t* archive, const fs::path& base, const fs::path& ownBase, ZipExtractor::Existing existing,
+                 const ZipLimits& limits, std::vector<PlannedEntry>& plan, uint64_t& totalBytes, std::string& error) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0) {
         error = "the archive's entry list cannot be read";
@@ -76,7 +77,7 @@ bool PlanEntries(zip_t* archive, const fs::path& base, ZipExtractor::Existing ex
         return false;
     }
     std::set<fs::path> files, folders;
-    uint64_t totalBytes = 0;
+    totalBytes = 0;
     for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -108,6 +109,13 @@ bool PlanEntries(zip_t* archive, const fs::path& base, ZipExtractor::Existing ex
         const fs::path resolved = fs::weakly_canonical(entry.destination, ec);
         if (!IsInside(base, entry.destination) || ec || !IsInside(base, resolved)) {
             error = "entry \"" + name + "\" would land outside the target folder";
+            return false;
+        }
+        // The own folder itself (as a folder entry) or anything below it.
+        const bool isOwnFolder = entry.isDirectory && entry.destination == ownBase && resolved == ownBase;
+        if (ownBase != base && !isOwnFolder && (!IsInside(ownBase, entry.destination) || !IsInside(ownBase, resolved))) {
+            error = "entry \"" + name + "\" would land outside its own folder " +
+                    ownBase.lexically_relative(base).string();
             return false;
         }
         if (!entry.isDirectory) {
@@ -148,7 +156,8 @@ bool PlanEntries(zip_t* archive, const fs::path& base, ZipExtractor::Existing ex
 }
 
 // Unpacks one file entry into `staged`, checking its size and checksum.
-bool StageEntry(zip_t* archive, PlannedEntry& entry, const fs::path& staged, uint64_t& budget, std::string& error) {
+bool StageEntry(zip_t* archive, PlannedEntry& entry, const fs::path& staged, uint64_t& budget,
+                const std::function<bool()>& keepGoing, std::string& error) {
     const std::string name = zip_get_name(archive, entry.index, 0);
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -178,13 +187,19 @@ bool StageEntry(zip_t* archive, PlannedEntry& entry, const fs::path& staged, uin
         }
         if (read == 0) break;
         written += uint64_t(read);
-        if (written > declared || written > budget) {
+        if (written > declared || uint64_t(read) > budget) {
             error = "entry \"" + name + "\" holds more data than it declares";
             ok = false;
             break;
         }
         if (std::fwrite(buffer.data(), 1, size_t(read), out.get()) != size_t(read)) {
             error = "cannot write " + staged.string();
+            ok = false;
+            break;
+        }
+        budget -= uint64_t(read);
+        if (!keepGoing()) {
+            error = "the extraction was stopped";
             ok = false;
             break;
         }
@@ -197,13 +212,12 @@ bool StageEntry(zip_t* archive, PlannedEntry& entry, const fs::path& staged, uin
         error = "cannot write " + staged.string();
         ok = false;
     }
-    budget -= std::min(budget, written);
     entry.staged = staged;
     return ok;
 }
 
-bool Extract(zip_t* archive, const fs::path& target, ZipExtractor::Existing existing,
-             const ZipLimits& limits, std::string& error) {
+bool Extract(zip_t* archive, const fs::path& target, ZipExtractor::Existing existing, const ZipLimits& limits,
+             const ZipExtractor::Options& options, std::string& error) {
     std::error_code ec;
     fs::create_directories(target, ec);
     const fs::path base = fs::weakly_canonical(target, ec);
@@ -211,8 +225,22 @@ bool Extract(zip_t* archive, const fs::path& target, ZipExtractor::Existing exis
         error = "the target folder " + target.string() + " cannot be created";
         return false;
     }
+    fs::path ownBase = base;
+    if (!options.ownFolder.empty()) {
+        ownBase = (base / options.ownFolder).lexically_normal();
+        if (!ownBase.has_filename()) ownBase = ownBase.parent_path();
+        if (options.ownFolder.is_absolute() || !IsInside(base, ownBase)) {
+            error = "the own folder " + options.ownFolder.string() + " is not inside the target folder";
+            return false;
+        }
+        if (fs::is_symlink(ownBase, ec) || (fs::exists(ownBase, ec) && fs::weakly_canonical(ownBase, ec) != ownBase)) {
+            error = "the own folder " + options.ownFolder.string() + " is a link";
+            return false;
+        }
+    }
     std::vector<PlannedEntry> plan;
-    if (!PlanEntries(archive, base, existing, limits, plan, error)) return false;
+    uint64_t totalBytes = 0;
+    if (!PlanEntries(archive, base, ownBase, existing, limits, plan, totalBytes, error)) return false;
 
     StagingFolder staging;
     std::string pattern = (base / ".unpack-XXXXXX").string();
@@ -222,9 +250,17 @@ bool Extract(zip_t* archive, const fs::path& target, ZipExtractor::Existing exis
     }
     staging.path = pattern;
     uint64_t budget = limits.maxTotalBytes;
+    const auto keepGoing = [&] {
+        return !options.onProgress || options.onProgress(limits.maxTotalBytes - budget, totalBytes);
+    };
     for (auto& entry : plan) {
         if (entry.isDirectory) continue;
-        if (!StageEntry(archive, entry, staging.path / std::to_string(entry.index), budget, error)) return false;
+        if (!StageEntry(archive, entry, staging.path / std::to_string(entry.index), budget, keepGoing, error))
+            return false;
+    }
+    if (!keepGoing()) {
+        error = "the extraction was stopped";
+        return false;
     }
     // Every entry is read and checked; move the files into place.
     for (const auto& entry : plan) {
@@ -269,7 +305,7 @@ bool ZipExtractor::IsSafeEntryName(const std::string& name, std::string& reason)
 }
 
 bool ZipExtractor::ExtractFile(const fs::path& archivePath, const fs::path& target, Existing existing,
-                               std::string& error, ZipLimits limits) {
+                               std::string& error, ZipLimits limits, const Options& options) {
     int code = 0;
     ArchiveHandle handle;
     handle.archive = zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
@@ -277,7 +313,7 @@ bool ZipExtractor::ExtractFile(const fs::path& archivePath, const fs::path& targ
         error = "archive " + archivePath.string() + " cannot be opened: " + LibzipMessage(code);
         return false;
     }
-    if (!Extract(handle.archive, target, existing, limits, error)) {
+    if (!Extract(handle.archive, target, existing, limits, options, error)) {
         error = "archive " + archivePath.string() + ": " + error;
         return false;
     }
@@ -285,7 +321,7 @@ bool ZipExtractor::ExtractFile(const fs::path& archivePath, const fs::path& targ
 }
 
 bool ZipExtractor::ExtractBytes(std::span<const uint8_t> bytes, const fs::path& target, Existing existing,
-                                std::string& error, ZipLimits limits) {
+                                std::string& error, ZipLimits limits, const Options& options) {
     // libzip takes an empty buffer for a new, empty archive; as a download it is no archive.
     if (bytes.empty()) {
         error = "archive cannot be opened: " + LibzipMessage(ZIP_ER_NOZIP);
@@ -308,7 +344,7 @@ bool ZipExtractor::ExtractBytes(std::span<const uint8_t> bytes, const fs::path& 
         return false;
     }
     zip_error_fini(&zipError);
-    if (!Extract(handle.archive, target, existing, limits, error)) {
+    if (!Extract(handle.archive, target, existing, limits, options, error)) {
         error = "archive: " + error;
         return false;
     }

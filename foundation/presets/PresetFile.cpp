@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/files/Resources.h"
 #include "foundation/presets/PresetDefaults.h"
@@ -121,9 +122,10 @@ void ApplyStrRecords(const Json& section, PresetValues& values) {
 
 bool PresetFile::Apply(const std::string& text, GamePreset& preset, PresetValues& values,
                        std::string& error) {
-    Json root = Json::parse(text, nullptr, false);
+    std::string why;
+    Json root = Engine::JsonText::Parse<Json>(text, why);
     if (root.is_discarded()) {
-        error = "not valid JSON";
+        error = why == "it is not valid JSON" ? "not valid JSON" : why;
         return false;
     }
     if (!root.is_object()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -45,6 +46,12 @@ bool IsEmpty(const std::optional<std::string>& text) { return !text || text->emp
 
 }  // namespace
 
+void GameData::AddReward(std::int32_t& balance, std::int64_t amount) {
+    if (amount <= 0) return;
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+    balance = std::int32_t(std::min<std::int64_t>(largest, std::int64_t(balance) + amount));
+}
+
 void GameData::AddPlayedGameIds(const std::vector<std::string>& ids) { AppendIds(PlayedGameIds, ids); }
 
 void GameData::AddPlayedEventIds(const std::vector<std::string>& ids) { AppendIds(EventGameIds, ids); }
@@ -63,6 +70,15 @@ void GameData::AddAvailableCategoryIndexes(int index) {
     if (IsEmpty(CategoryIndexes)) {
         CategoryIndexes = std::to_string(index);
     } else if (!IsCategoryIndexExists(index)) {
+        *CategoryIndexes += ',';
+        *CategoryIndexes += std::to_string(index);
+    }
+}
+
+void GameData::AppendCategoryIndex(int index) {
+    if (IsEmpty(CategoryIndexes)) {
+        CategoryIndexes = std::to_string(index);
+    } else {
         *CategoryIndexes += ',';
         *CategoryIndexes += std::to_string(index);
     }

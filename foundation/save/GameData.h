@@ -20,6 +20,11 @@ public:
     std::optional<std::string> TimeStamp = std::string();
     std::optional<std::string> CategoryIndexes = std::string();
 
+    // Adds a reward to a balance or counter (Coin, Gem, Level, ...): stops at
+    // the largest value instead of wrapping round, and a negative amount adds
+    // nothing, so a reward never makes a balance smaller.
+    static void AddReward(std::int32_t& balance, std::int64_t amount);
+
     // Appends each id to PlayedGameIds, "," between ids.
     void AddPlayedGameIds(const std::vector<std::string>& ids);
     // Appends each id to EventGameIds, "," between ids.
@@ -28,6 +33,9 @@ public:
     void RemovePlayedGameIds(const std::vector<std::string>& ids);
     // Appends the decimal index to CategoryIndexes unless already present.
     void AddAvailableCategoryIndexes(int index);
+    // Appends `index` to CategoryIndexes without looking for it first; for a
+    // caller that already knows it is absent (one pass over many categories).
+    void AppendCategoryIndex(int index);
     // Whether an element of CategoryIndexes equals the decimal index exactly.
     bool IsCategoryIndexExists(int index) const;
     // The indexes in stored order; nothing when CategoryIndexes is empty.

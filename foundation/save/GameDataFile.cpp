@@ -2,9 +2,15 @@
 
 #include <set>
 
+#include "engine/files/RegularFile.h"
+
 #include "foundation/save/GameDataFields.h"
 #include "foundation/save/NrbfReader.h"
 #include "foundation/save/NrbfWriter.h"
+
+bool GameDataFile::ReadBytes(const std::filesystem::path& path, std::string& bytes, std::string& error) {
+    return Engine::RegularFile::Read(path, MaxFileBytes, bytes, error) == Engine::RegularFile::Status::Read;
+}
 
 std::string GameDataFile::Encode(const GameData& data) {
     NrbfClass object;

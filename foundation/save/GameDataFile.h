@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,14 @@ public:
     // The library (assembly) name written into the stream.
     static constexpr const char* LibraryName =
         "Quorvix, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+    // The largest save file read: a real record is a few hundred bytes, so a
+    // larger file is damage (or a device such as /dev/zero), never loaded.
+    static constexpr uint64_t MaxFileBytes = uint64_t(64) << 20;
+
+    // Reads the bytes of a save file: a regular file of at most MaxFileBytes.
+    // False with `error` saying why otherwise.
+    static bool ReadBytes(const std::filesystem::path& path, std::string& bytes, std::string& error);
 
     static std::string Encode(const GameData& data);
 

@@ -2,13 +2,12 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/IsoTime.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/files/RegularFile.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/time/Clock.h"
 #include "foundation/presets/GamePreset.h"
@@ -17,24 +16,13 @@
 
 namespace {
 
+// Only a regular file of a sane size is read (a folder or device is damage).
 bool ReadFile(const std::filesystem::path& path, std::string& bytes, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open it";
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        error = "cannot read it";
-        return false;
-    }
-    return true;
+    return GameDataFile::ReadBytes(path, bytes, error);
 }
 
-bool Exists(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
-}
+// Anything at all at `path`, a folder or a broken link included.
+bool Exists(const std::filesystem::path& path) { return Engine::RegularFile::IsPresent(path); }
 
 // A preset file name is used only when it names a file inside the data
 // folder: no folder parts, not "." or "..".
@@ -86,7 +74,12 @@ bool StorageManager::ReadRecord(const std::filesystem::path& path, ::GameData& r
 }
 
 bool StorageManager::LoadData() {
-    if (!Exists(saveFile)) return false;
+    if (!Exists(saveFile)) {
+        // A save lost while its backup survived: the backup is the player's progress.
+        if (!Exists(BackupFilePath())) return false;
+        Engine::Log::Error("Save file " + saveFile.string() + " is missing; restoring the backup");
+        return RestoreFromBackup();
+    }
     std::string error;
     ::GameData record;
     if (ReadRecord(saveFile, record, error)) {
@@ -145,6 +138,14 @@ bool StorageManager::RestoreFromBackup() {
 // bytes are copied. The backup is only ever replaced atomically.
 bool StorageManager::RefreshBackup() {
     auto backup = BackupFilePath();
+    if (Engine::RegularFile::IsPresentButNotRegular(backup)) {
+        std::string error;
+        const auto keptAs = SaveFileAside::Keep(backup, error);
+        if (keptAs.empty())
+            Engine::Log::Error("Backup save " + backup.string() + " is not a file and cannot be kept aside: " + error);
+        else
+            Engine::Log::Error("Backup save " + backup.string() + " is not a file; kept as " + keptAs.string());
+    }
     auto linkPath = Engine::AtomicFile::TemporaryPath(backup);
     ::unlink(linkPath.c_str());
     if (::link(saveFile.c_str(), linkPath.c_str()) == 0) {

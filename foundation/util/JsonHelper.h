@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 // Converts whole arrays to and from JSON text through a wrapper object whose
@@ -22,9 +23,10 @@ public:
     // is not JSON, has no "Items" array, or an element does not convert.
     template <typename T>
     static std::optional<std::vector<T>> FromJson(const std::string& json) {
-        auto root = nlohmann::ordered_json::parse(json, nullptr, false);
+        std::string why;
+        auto root = Engine::JsonText::Parse<nlohmann::ordered_json>(json, why);
         if (root.is_discarded()) {
-            Engine::Log::Error("JSON array text is not valid JSON");
+            Engine::Log::Error("JSON array text cannot be read: " + why);
             return std::nullopt;
         }
         auto items = root.is_object() ? root.find("Items") : root.end();

@@ -104,6 +104,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, AssetDownloadList, ::testing::ValuesIn(Cases()),
 // Lists that cannot be read.
 class AssetDownloadBadList : public DownloadFixture {};
 
+// A server list far longer than any real one: only the first categories up
+// to the cap are taken (logged with the cap), and the local list grows by
+// new ones only up to the cap, however many launches bring more.
+TEST_F(AssetDownloadBadList, HugeServerListIsCappedAndTheLocalListStaysWithinTheCap) {
+    constexpr int cap = int(AssetDownloadManager::CategoryListMaxEntries);
+    AssetDownloadManager manager;
+    ASSERT_TRUE(RunTask(manager.MoveDefault()));
+    manager.ReadLocalCategoryJSON();
+    const int builtIn = manager.CategoryCount();
+    for (int launch = 0; launch < 2; ++launch) {
+        std::vector<CategoryData> remote;
+        for (int i = 0; i < cap + 500; ++i) remote.push_back(Category(1000 + launch * 10000 + i, "k" + std::to_string(i)));
+        testing::internal::CaptureStderr();
+        manager.ReadRemoteCategoryJSON(CategoryListWriter::WriteRemote(remote));
+        std::vector<CategoryData> updated, added;
+        manager.VarifyCategories(updated, added);
+        ASSERT_TRUE(RunTask(manager.UpdateLocalCategoryJSON(updated, added)));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("only the first 2000"), std::string::npos) << log;
+        EXPECT_EQ(manager.RemoteCategories().size(), size_t(cap));
+        EXPECT_EQ(manager.RemoteCategories().back().Index, 1000 + launch * 10000 + cap - 1);
+        EXPECT_EQ(manager.CategoryCount(), cap) << "launch " << launch;
+        EXPECT_EQ(added.size(), size_t(cap));
+        EXPECT_NE(log.find("left out"), std::string::npos) << log;
+    }
+    AssetDownloadManager reread;
+    reread.ReadLocalCategoryJSON();
+    EXPECT_EQ(reread.CategoryCount(), cap);
+    EXPECT_EQ(reread.CategoryByIndex(1000 + cap - builtIn - 1)->Key, "k" + std::to_string(cap - builtIn - 1));
+    EXPECT_EQ(reread.CategoryByIndex(1000 + cap - builtIn), nullptr);
+}
+
 TEST_F(AssetDownloadBadList, RemoteListThatDoesNotParseIsEmpty) {
     AssetDownloadManager manager;
     testing::internal::CaptureStderr();
@@ -127,7 +159,10 @@ TEST_F(AssetDownloadBadList, DamagedLocalListFallsBackToTheBuiltInList) {
     std::string builtIn;
     ASSERT_TRUE(Engine::Resources::ReadText("Data/Default/category_list", builtIn));
     EXPECT_EQ(manager.Categories(), *CategoryListReader::ReadLocal(builtIn));
-    EXPECT_EQ(ReadFile(AssetDownloadManager::LocalListPath() + ".damaged"), "{\"Items\":[{\"Index\":\"one\"}");
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+        if (entry.path().filename().string().starts_with("category_list.json.damaged-")) kept.push_back(ReadFile(entry.path()));
+    EXPECT_EQ(kept, std::vector<std::string>{"{\"Items\":[{\"Index\":\"one\"}"});
 }
 
 TEST(AssetDownloadRandomAlpha, FourCharactersFromTheAlphabetAndAllOfItInUse) {

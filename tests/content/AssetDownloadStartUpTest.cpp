@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
+
 #include "content/AssetDownloadManager.h"
 #include "content/CategoryListReader.h"
 #include "content/CategoryListWriter.h"
@@ -176,14 +179,17 @@ TEST_F(AssetDownloadStartUp, UpdatesOneCategoryAndTheIcons) {
 }
 
 // A failing archive download starts again after a pause that doubles; the
-// third attempt installs the archive.
+// third attempt installs the archive. The pauses are wall-clock time: with
+// frames of 10 game seconds each (a headless run's clock racing ahead), the
+// server still sees the attempts a real second and two apart.
 TEST_F(AssetDownloadStartUp, DownloadThatFailsTwiceThenSucceeds) {
     fs::remove_all(CategoryFolder("animals"));
     server.SetArchive("1/animals", CategoryArchive("animals", {"fresh-1"}));
     server.FailNext("1/animals", 2, 500);
+    Engine::Clock::Instance().SetFixedStep(10.0);
     AssetDownloadManager manager;
     testing::internal::CaptureStderr();
-    const double start = Engine::Clock::Instance().Time();
+    const auto start = std::chrono::steady_clock::now();
     manager.DownloadCategoryZip(animals);
     EXPECT_TRUE(manager.IsDownloading());
     ASSERT_TRUE(RunFramesUntil([&] { return manager.Progress == 1.0f; }));
@@ -192,7 +198,7 @@ TEST_F(AssetDownloadStartUp, DownloadThatFailsTwiceThenSucceeds) {
     EXPECT_EQ(server.CountOf("/1/animals.zip"), 3);
     EXPECT_EQ(manager.FailedAttempts(), 2);
     EXPECT_EQ(manager.State(), AssetDownloadManager::DownloadState::Succeeded);
-    EXPECT_GE(Engine::Clock::Instance().Time() - start, 1.0 + 2.0);
+    EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0 + 2.0);
     size_t failures = 0;
     for (size_t at = log.find("Failed to download exception"); at != std::string::npos;
          at = log.find("Failed to download exception", at + 1))
@@ -200,6 +206,68 @@ TEST_F(AssetDownloadStartUp, DownloadThatFailsTwiceThenSucceeds) {
     EXPECT_EQ(failures, 2u) << log;
     EXPECT_EQ(log.find("127.0.0.1"), std::string::npos) << "the log names the host: " << log;
     EXPECT_EQ(Ids(LevelManager::ReadJson(animals)), std::vector<std::string>{"fresh-1"});
+}
+
+// Archives that try to write beside their own folder: the icon archive
+// carrying the settings, the save and a folder in the save's temporary name,
+// and a category archive carrying another category's questions. Both are
+// refused whole; the player's files stay byte for byte.
+TEST_F(AssetDownloadStartUp, ArchivesWriteOnlyIntoTheirOwnFolder) {
+    const std::map<std::string, std::string> playerFiles = {
+        {"settings.json", "{\"ContentHost\":\"mine\"}"}, {"gamedata.dat", "save"}, {"gamedata.dat.bak", "backup"}};
+    for (const auto& [name, bytes] : playerFiles) WriteFile(root / name, bytes);
+    const auto sportsBefore = ReadFile(CategoryFolder("sports") / "level.json");
+    const auto animalsBefore = Ids(LevelManager::ReadJson(animals));
+    std::vector<CategoryData> remote = local;
+    for (auto& category : remote)
+        if (category.Key == "animals") category.Version = 2;
+    server.SetList(RemoteList(remote));
+    const auto questions = QuestionFile({"stolen"});
+    server.SetArchive("1/animals", Archive({{"animals/level.json", std::string(questions.begin(), questions.end())},
+                                            {"sports/level.json", "overwritten"}}));
+    server.SetArchive("icons", Archive({{"icons/animals.png", "png"},
+                                        {"settings.json", "{\"ContentHost\":\"http://evil\"}"},
+                                        {"gamedata.dat", "level 0"},
+                                        {"gamedata.dat.new/x", "blocks every save"}}));
+
+    AssetDownloadManager manager;
+    manager.SetStartUpBudget(3.0);
+    testing::internal::CaptureStderr();
+    bool finished = false;
+    RunLoad(manager, finished);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(finished);
+
+    EXPECT_NE(log.find("outside its own folder animals"), std::string::npos) << log;
+    EXPECT_NE(log.find("outside its own folder icons"), std::string::npos) << log;
+    for (const auto& [name, bytes] : playerFiles) EXPECT_EQ(ReadFile(root / name), bytes) << name;
+    EXPECT_FALSE(fs::exists(root / "gamedata.dat.new"));
+    EXPECT_EQ(ReadFile(CategoryFolder("sports") / "level.json"), sportsBefore);
+    EXPECT_EQ(Ids(LevelManager::ReadJson(animals)), animalsBefore);
+}
+
+// A large archive is unpacked on its own thread: frames go on meanwhile,
+// with the progress between the download's share and 0.99, and reach 1 only
+// once every file is in place.
+TEST_F(AssetDownloadStartUp, LargeArchiveUnpacksWhileFramesGoOn) {
+    const auto questions = QuestionFile({"big-1"});
+    server.SetArchive("1/animals", Archive({{"animals/level.json", std::string(questions.begin(), questions.end())},
+                                            {"animals/images/big.bytes", std::string(40u << 20, 'x')}}));
+    AssetDownloadManager manager;
+    manager.DownloadCategoryZip(animals);
+    int unpackingFrames = 0;
+    bool fullBeforeInPlace = false;
+    ASSERT_TRUE(RunFramesUntil([&] {
+        if (manager.Progress > 0.9f && manager.Progress < 1.0f) ++unpackingFrames;
+        if (manager.Progress == 1.0f && !fs::exists(CategoryFolder("animals") / "images" / "big.bytes"))
+            fullBeforeInPlace = true;
+        return manager.State() != AssetDownloadManager::DownloadState::Running;
+    }));
+    EXPECT_EQ(manager.State(), AssetDownloadManager::DownloadState::Succeeded);
+    EXPECT_GT(unpackingFrames, 1);
+    EXPECT_FALSE(fullBeforeInPlace);
+    EXPECT_EQ(fs::file_size(CategoryFolder("animals") / "images" / "big.bytes"), 40u << 20);
+    EXPECT_EQ(Ids(LevelManager::ReadJson(animals)), std::vector<std::string>{"big-1"});
 }
 
 // Servers that misbehave at start-up: each case is logged, the start-up
@@ -224,15 +292,18 @@ TEST_P(AssetDownloadBadServer, StartUpEndsAndKeepsTheInstalledContent) {
     const auto before = Ids(LevelManager::ReadJson(animals));
 
     AssetDownloadManager manager;
+    // A short budget keeps the hanging cases short; it is wall-clock time.
+    constexpr double budget = 3.0;
+    manager.SetStartUpBudget(budget);
     testing::internal::CaptureStderr();
-    const double start = Engine::Clock::Instance().Time();
+    const auto start = std::chrono::steady_clock::now();
     bool finished = false;
     RunLoad(manager, finished);
     const std::string log = testing::internal::GetCapturedStderr();
     server.ReleaseHeldAnswers();
 
     ASSERT_TRUE(finished);
-    EXPECT_LE(Engine::Clock::Instance().Time() - start, AssetDownloadManager::StartUpBudgetSeconds + 1.0);
+    EXPECT_LE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), budget + 2.0);
     EXPECT_NE(log.find(GetParam().logged), std::string::npos) << log;
     EXPECT_EQ(Ids(LevelManager::ReadJson(animals)), before);
     // The update was not installed, so the next launch asks for it again.
@@ -261,7 +332,13 @@ INSTANTIATE_TEST_SUITE_P(
                                        f.Archive({{"animals/level.json", "x"}, {"../outside.txt", "escaped"}}));
                       },
                       "cannot be unpacked"},
-        BadServerCase{"ArchiveNeverAnswers", [](auto& s, auto&) { s.Hold("1/animals"); }, "did not answer in time"}),
+        BadServerCase{"ArchiveNeverAnswers", [](auto& s, auto&) { s.Hold("1/animals"); }, "did not answer in time"},
+        BadServerCase{"ArchiveUnpacksTooMuch",
+                      [](auto& s, DownloadFixture& f) {
+                          Engine::Settings::Instance().Set("ArchiveMaxUnpackBytes", 1 << 20);
+                          s.SetArchive("1/animals", f.Archive({{"animals/level.json", std::string(2 << 20, ' ')}}));
+                      },
+                      "more than 1048576 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 #endif

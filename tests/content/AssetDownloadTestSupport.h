@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -31,12 +33,18 @@ inline void StepContentFrame() {
     Engine::Scheduler::Instance().Update();
 }
 
-// Steps frames until `done` holds; false when `maxFrames` pass first (a
-// hang, not slowness: the bounds are far above what the work needs).
+// Steps frames until `done` holds; false when `maxFrames` have passed and
+// also 20 s of wall-clock time (a hang, not slowness: the bounds are far
+// above what the work needs). Frames without network work run back to back,
+// so the wall-clock bound lets work on other threads (an archive being
+// unpacked) and wall-clock pauses finish however fast the frames go.
 inline bool RunFramesUntil(const std::function<bool()>& done, int maxFrames = 20000) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < maxFrames || std::chrono::steady_clock::now() - start < std::chrono::seconds(20);
+         ++frame) {
         if (done()) return true;
         StepContentFrame();
+        if (frame >= maxFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }
@@ -66,6 +74,7 @@ protected:
         settings.Set("ContentHost", "");
         settings.Set("StorageHost", "");
         settings.Set("AccessToken", Token());
+        settings.Set("ArchiveMaxUnpackBytes", nullptr);
         questionKey = *LevelManager::QuestionKeyByte();
     }
 

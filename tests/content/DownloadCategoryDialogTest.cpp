@@ -37,8 +37,15 @@ protected:
         if (dialog->ActiveSelf()) dialog->Update(1.0f / 60.0f);
     }
 
+    // As RunFramesUntil: at least `maxFrames` frames and 20 s of wall-clock
+    // time (the pauses between attempts are wall-clock time).
     bool FramesUntil(const std::function<bool()>& done, int maxFrames = 20000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Frame();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; !done() && (i < maxFrames || std::chrono::steady_clock::now() - start < std::chrono::seconds(20));
+             ++i) {
+            Frame();
+            if (i >= maxFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return done();
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -136,7 +138,9 @@ TEST_F(NetWebRequest, StreamsIntoAFileWithProgressAndCallsBackOnTheMainThread) {
     bool released = false;
     RunUntilDone(*request, [&] {
         progress.push_back(request->DownloadProgress());
-        if (!released && progress.back() > 0 && !request->IsDone()) {
+        // Released once the whole first half is in, so the progress is seen
+        // at one half however the first half's pieces arrive under load.
+        if (!released && progress.back() >= 0.5f && !request->IsDone()) {
             released = true;
             secondHalfGate.set_value();
         }
@@ -187,6 +191,45 @@ TEST_F(NetWebRequest, ATokenIsNotCarriedAcrossARedirect) {
     ASSERT_TRUE(plain->Send());
     RunUntilDone(*plain);
     EXPECT_EQ(plain->Text(), "landed");
+}
+
+// Redirects lead only to https or to the same loopback host: plain http on
+// another host (here "localhost" instead of 127.0.0.1), another scheme and
+// endless redirects are refused with the reason, the target never asked.
+TEST_F(NetWebRequest, RedirectsGoOnlyToHttpsOrTheSameLoopbackHost) {
+    NetLocalServer other;
+    int landed = 0;
+    other.server->Get("/land", [&](const httplib::Request&, httplib::Response& res) {
+        ++landed;
+        res.set_content("landed", "text/plain");
+    });
+    ASSERT_TRUE(other.Start());
+    const std::string otherPort = std::to_string(other.port);
+    NetLocalServer first;
+    const std::map<std::string, std::string> redirects = {
+        {"/to-other-host", "http://localhost:" + otherPort + "/land"},
+        {"/to-ftp", "ftp://127.0.0.1:" + otherPort + "/land"},
+        {"/loop", "/loop"},
+    };
+    for (const auto& [path, target] : redirects)
+        first.server->Get(path, [target](const httplib::Request&, httplib::Response& res) { res.set_redirect(target); });
+    ASSERT_TRUE(first.Start());
+    const std::pair<std::string, std::string> refused[] = {
+        {"/to-other-host", "http on another host is not followed"},
+        {"/to-ftp", "ftp is not followed"},
+        {"/loop", "more than 5 redirects"},
+    };
+    for (const auto& [path, reason] : refused) {
+        const fs::path target = folder / "redirected.zip";
+        auto request = WebRequest::Get(first.Url(path));
+        request->DownloadToFile(target);
+        ASSERT_TRUE(request->Send());
+        RunUntilDone(*request);
+        EXPECT_EQ(request->Result(), WebResult::ProtocolError) << path;
+        EXPECT_NE(request->Error().find(reason), std::string::npos) << request->Error();
+        EXPECT_FALSE(fs::exists(target)) << path;
+    }
+    EXPECT_EQ(landed, 0);
 }
 
 // Failures end the request with their kind, status and text, and leave no

@@ -2,15 +2,19 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
+#include <thread>
 
 #include <zip.h>
 
+#include "engine/zip/ZipExtractionJob.h"
 #include "engine/zip/ZipExtractor.h"
 #include "engine/zip/ZipWriter.h"
 
@@ -209,4 +213,74 @@ TEST_F(ZipExtraction, NamesThatClashOrExceedTheLimitsAreRefused) {
     limits.maxEntries = 1;
     EXPECT_FALSE(ZipExtractor::ExtractFile(archive, target, ZipExtractor::Existing::Overwrite, error, limits));
     ExpectNothingWritten();
+}
+
+// An archive given its own folder writes nowhere else: an entry beside it
+// (a file the data folder holds, a sibling category) or an own folder that
+// is a link refuses the whole archive.
+TEST_F(ZipExtraction, EntriesOutsideTheOwnFolderRefuseTheWholeArchive) {
+    fs::create_directories(target / "movies");
+    fs::create_directory_symlink(target / "sports", target / "linked");
+    struct Case {
+        const char* ownFolder;
+        std::vector<std::pair<std::string, std::string>> entries;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"icons", {{"icons/a.png", "ok"}, {"settings.json", "{}"}}, "outside its own folder icons"},
+        {"icons", {{"icons/a.png", "ok"}, {"gamedata.dat.new/x", "x"}}, "outside its own folder icons"},
+        {"movies", {{"movies/level.json", "ok"}, {"sports/level.json", "overwritten"}}, "outside its own folder movies"},
+        {"movies", {{"./", ""}, {"moviesx/level.json", "x"}}, "outside its own folder movies"},
+        {"linked", {{"linked/level.json", "through a link"}}, "is a link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ownFolder + std::string(" ") + c.entries.back().first);
+        MakeArchive(c.entries);
+        ZipExtractor::Options options;
+        options.ownFolder = c.ownFolder;
+        std::string error;
+        EXPECT_FALSE(ZipExtractor::ExtractFile(archive, target, ZipExtractor::Existing::Overwrite, error, {}, options));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(Tree(target), (std::map<std::string, std::string>{{"sports/level.json", "installed"}}));
+        EXPECT_FALSE(fs::exists(target / "icons"));
+    }
+    MakeArchive({{"movies/", ""}, {"movies/level.json", "new"}});
+    ZipExtractor::Options options;
+    options.ownFolder = "movies";
+    std::string error;
+    ASSERT_TRUE(ZipExtractor::ExtractFile(archive, target, ZipExtractor::Existing::Overwrite, error, {}, options))
+        << error;
+    EXPECT_EQ(Read(target / "movies" / "level.json"), "new");
+}
+
+// Progress reaches the declared total; a stop asked for midway leaves the
+// target as it was. The job does the same on its own thread.
+TEST_F(ZipExtraction, ProgressAndStopOnTheCallerOrOnAThread) {
+    MakeArchive({{"movies/a.bytes", std::string(300000, 'a')}, {"movies/b.bytes", std::string(300000, 'b')}});
+    std::vector<uint64_t> seen;
+    ZipExtractor::Options options;
+    options.onProgress = [&](uint64_t written, uint64_t total) {
+        EXPECT_EQ(total, 600000u);
+        seen.push_back(written);
+        return written < 300000;
+    };
+    std::string error;
+    EXPECT_FALSE(ZipExtractor::ExtractFile(archive, target, ZipExtractor::Existing::Overwrite, error, {}, options));
+    EXPECT_NE(error.find("stopped"), std::string::npos) << error;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    ExpectNothingWritten();
+
+    Engine::ZipExtractionJob job(archive, target, "movies", Engine::ZipLimits());
+    while (!job.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(job.Succeeded()) << job.Error();
+    EXPECT_EQ(job.Fraction(), 1.0f);
+    EXPECT_EQ(Read(target / "movies" / "b.bytes"), std::string(300000, 'b'));
+
+    Engine::ZipLimits small;
+    small.maxTotalBytes = 100000;
+    Engine::ZipExtractionJob refused(archive, work / "other", "movies", small);
+    refused.Cancel();
+    EXPECT_FALSE(refused.Succeeded());
+    EXPECT_NE(refused.Error().find("more than 100000 bytes"), std::string::npos) << refused.Error();
 }

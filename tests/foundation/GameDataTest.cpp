@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/save/GameData.h"
 
 namespace {
@@ -81,3 +83,19 @@ TEST(GameData, AvailableIndexesInStoredOrderOrNoArray) {
 }
 
 }  // namespace
+
+// Rewards stop at the largest value and never take anything away.
+TEST(GameData, RewardsSaturateAndNeverSubtract) {
+    constexpr int32_t largest = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t balance;
+        int64_t amount;
+        int32_t expected;
+    };
+    for (const Case c : {Case{500, 20, 520}, Case{largest - 5, 19, largest}, Case{largest, 1, largest},
+                         Case{0, int64_t(largest) * 4, largest}, Case{100, -50, 100}, Case{-7, 3, -4}}) {
+        int32_t balance = c.balance;
+        GameData::AddReward(balance, c.amount);
+        EXPECT_EQ(balance, c.expected) << c.balance << " + " << c.amount;
+    }
+}

@@ -73,3 +73,18 @@ TEST(SaveToolErrors, ForeignFilesAndBadArgumentsFailClearly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file far larger than any save (200 MB taking no disk space) is refused
+// from its size, never read whole.
+TEST(SaveToolShow, RefusesAFileFarLargerThanASave) {
+    TempFolder folder;
+    WriteAll(folder / "huge.dat", "");
+    std::filesystem::resize_file(folder / "huge.dat", 200u << 20);
+    const auto shown = SaveTool("show " + Q(folder / "huge.dat"));
+    EXPECT_EQ(shown.ExitStatus, 1) << shown.Output;
+    EXPECT_NE(shown.Output.find("is too large"), std::string::npos) << shown.Output;
+}
+
+}  // namespace

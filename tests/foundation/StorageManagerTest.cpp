@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/core/IsoTime.h"
@@ -244,3 +246,100 @@ TEST_F(StorageManagerTest, PresetFileNameStaysInsideDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save file hurt in one way, with the backup holding level 5.
+struct HurtSave {
+    const char* what;
+    std::function<void(const std::filesystem::path& save)> hurt;
+    size_t keptAside;
+};
+
+void PrintTo(const HurtSave& c, std::ostream* out) { *out << c.what; }
+
+class StorageManagerHurtSave : public StorageManagerTest, public ::testing::WithParamInterface<HurtSave> {};
+
+}  // namespace
+
+// Whatever happened to the save file, the backup's progress comes back, the
+// thing found in the save's place is kept aside (never deleted), and saving
+// works again.
+TEST_P(StorageManagerHurtSave, BackupIsRestoredAndSavingGoesOn) {
+    StorageManager manager = Manager();
+    manager.GameData = SavedRecord(5);
+    ASSERT_TRUE(manager.SaveData());
+    const GameData good = manager.GameData;
+    manager.GameData = SavedRecord(6);
+    ASSERT_TRUE(manager.SaveData());
+    GetParam().hurt(SavePath());
+
+    StorageManager reader = Manager();
+    testing::internal::CaptureStderr();
+    reader.Load();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("restored from the backup"), std::string::npos) << log;
+    EXPECT_EQ(reader.GameData, good);
+    EXPECT_EQ(KeptAside().size(), GetParam().keptAside);
+    EXPECT_TRUE(std::filesystem::exists(manager.BackupFilePath()));
+
+    reader.GameData.Level = 7;
+    ASSERT_TRUE(reader.SaveData());
+    StorageManager next = Manager();
+    ASSERT_TRUE(next.LoadData());
+    EXPECT_EQ(next.GameData.Level, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StorageManagerHurtSave,
+    ::testing::Values(
+        HurtSave{"Missing", [](const auto& save) { std::filesystem::remove(save); }, 0},
+        HurtSave{"Folder",
+                 [](const auto& save) {
+                     std::filesystem::remove(save);
+                     std::filesystem::create_directories(save / "inner");
+                 },
+                 1},
+        HurtSave{"Pipe",
+                 [](const auto& save) {
+                     std::filesystem::remove(save);
+                     ASSERT_EQ(mkfifo(save.c_str(), 0644), 0);
+                 },
+                 1},
+        // 200 MB that take no disk space: too large to be a save, never read.
+        HurtSave{"Huge", [](const auto& save) { std::filesystem::resize_file(save, 200u << 20); }, 1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A folder where the backup belongs, found during a restore, is kept aside
+// as well; the player starts afresh and saving works.
+TEST_F(StorageManagerTest, FolderInTheBackupsPlaceIsKeptAside) {
+    WriteAll(SavePath(), "damaged");
+    std::filesystem::create_directories(folder / "gamedata.dat.bak" / "inner");
+    StorageManager manager = Manager();
+    testing::internal::CaptureStderr();
+    manager.Load();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(manager.GameData.Level, 0);
+    EXPECT_EQ(KeptAside().size(), 2u);
+    manager.GameData.Level = 3;
+    ASSERT_TRUE(manager.SaveData());
+    ASSERT_TRUE(manager.SaveData());
+    EXPECT_TRUE(std::filesystem::is_regular_file(manager.BackupFilePath()));
+}
+
+// A stale temporary name of any kind (a file or a folder left behind) does
+// not stop the next save.
+TEST_F(StorageManagerTest, StaleTemporaryOfAnyKindIsClearedBeforeSaving) {
+    for (bool asFolder : {false, true}) {
+        const auto stale = Engine::AtomicFile::TemporaryPath(SavePath());
+        if (asFolder) std::filesystem::create_directories(stale / "inner");
+        else WriteAll(stale, "half a save");
+        StorageManager manager = Manager();
+        manager.GameData = SavedRecord(asFolder ? 9 : 8);
+        ASSERT_TRUE(manager.SaveData()) << asFolder;
+        StorageManager reader = Manager();
+        ASSERT_TRUE(reader.LoadData());
+        EXPECT_EQ(reader.GameData.Level, asFolder ? 9 : 8);
+        EXPECT_FALSE(std::filesystem::exists(stale));
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/AtomicFile.h"
 #include "tests/pass/PassFixture.h"
 
 using PassClaimTest = PassFixture;
@@ -68,14 +69,12 @@ TEST_F(PassClaimTest, AFailedSaveTakesTheClaimBack) {
     Place(1, 1);
     PassClaim::SetState(1, 1);
     const GameData before = record();
-    auto blocked = game().StorageManager->SaveFilePath();
-    blocked += ".new";
-    std::filesystem::create_directories(blocked / "blocker");  // the new save cannot be written
+    Engine::AtomicFile::SetWriteLimit(0);  // the new save cannot be written
     EXPECT_FALSE(PassClaim::Pay(Track().Rewards().ForRank(1)));
+    Engine::AtomicFile::ClearWriteLimit();
     EXPECT_EQ(record().Coin, before.Coin);
     EXPECT_EQ(record().Gem, before.Gem);
     EXPECT_EQ(PassClaim::StateOf(1), 1);
     EXPECT_FALSE(NativeData::Instance().HasKey(PassClaim::JournalKey));
     EXPECT_EQ(Saved().Coin, before.Coin);
-    std::filesystem::remove_all(blocked);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "rewards/ChestGrade.h"
 #include "rewards/OpenableChest.h"
 #include "shell/scenes/HomeScene.h"
@@ -91,4 +93,15 @@ TEST_F(OpenableChestTest, LockedOrInactiveChestIgnoresTaps) {
         EXPECT_TRUE(InputOn()) << c.what;
         EXPECT_EQ(record().Coin, coinsBefore) << c.what;
     }
+}
+
+// A chest opened at the largest balances leaves them at the largest value
+// (saved so), never wrapped round to a negative one.
+TEST_F(OpenableChestTest, ChestAtTheLargestBalancesStaysThere) {
+    constexpr int32_t largest = std::numeric_limits<int32_t>::max();
+    record().Coin = largest - 3;
+    record().Gem = largest;
+    chest->OnClick();
+    EXPECT_EQ(Saved().Coin, largest);
+    EXPECT_EQ(Saved().Gem, largest);
 }
