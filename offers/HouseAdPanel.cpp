@@ -43,6 +43,7 @@ HouseAdPanel::HouseAdPanel() : Engine::Node("HouseAdPanel") {
     pitch->shadowColor = Style::TextShadow;
     auto badge = Widgets::Label(*this, "AdBadge", "Ad", {-470, 880}, {100, 70}, Style::BodySize, true);
     badge->color = {1, 1, 1, 0.8f};
+    Widgets::Rim(*badge, 3);
 
     auto track = AddNew<Engine::Image>("ProgressTrack");
     track->sizeDelta = {BarWidth, 28};

@@ -39,5 +39,6 @@ Engine::Text* StoreRow::AddBadge(const std::string& text, const std::string& ico
     auto label = Widgets::Label(*badge, "Label", text, {icon.empty() ? 0.0f : 30.0f, 4}, {150, 90}, Style::ButtonSize,
                                 true);
     label->shadowColor = Style::TextShadow;
+    Widgets::Rim(*label, 3);
     return label.get();
 }

@@ -21,6 +21,9 @@ constexpr float DisappearSeconds = 0.25f;
 constexpr float FaceLift = 5;
 constexpr float TextInset = 56;
 constexpr float PictureHeight = 120;
+// The tick or cross sits at the right end of the face.
+constexpr float MarkSize = 84;
+constexpr float MarkInset = 62;
 // Text colours of the looks: Ink on the white face, white on mint and coral.
 constexpr Engine::Color InkText = Style::TextDark;
 constexpr Engine::Color LightText = Style::TextLight;
@@ -47,8 +50,16 @@ AnswerOption::AnswerOption(std::string name) : Engine::Button(std::move(name)) {
     picture->hideWithoutSprite = true;
     picture->SetActive(false);
     Image = picture.get();
+    auto mark = AddNew<Engine::Image>("Mark");
+    mark->sizeDelta = {MarkSize, MarkSize};
+    mark->anchoredPosition = {Width / 2 - MarkInset, FaceLift};
+    mark->preserveAspect = true;
+    mark->hideWithoutSprite = true;
+    mark->SetActive(false);
+    Mark = mark.get();
     Opacity.Add(*label);
     Opacity.Add(*picture);
+    Opacity.Add(*mark);
     ShowAsNormal();
 }
 
@@ -70,11 +81,18 @@ void AnswerOption::SetLook(Look look) {
     SetSprite(sprites[index]);
     color = GetSprite() ? Engine::Color::White() : colors[index];
     color.a = alpha;
+    if (Mark) {
+        Mark->SetActive(look != Look::Normal);
+        if (look != Look::Normal) Mark->SetSprite(look == Look::Correct ? "Textures/UI/tick" : "Textures/UI/cross");
+    }
     if (Label) {
         const float textAlpha = Label->color.a;
         Label->color = look == Look::Normal ? InkText : LightText;
         Label->color.a = textAlpha;
         Label->shadowColor = look == Look::Normal ? Engine::Color{0, 0, 0, 0} : Style::TextShadow;
+        // White on mint or coral needs the Night rim to be read.
+        Label->outlineColor = look == Look::Normal ? Engine::Color{0, 0, 0, 0} : Style::TextRim;
+        Label->outlineWidth = 3;
     }
 }
 

@@ -58,6 +58,9 @@ public:
     Engine::Image* Background = nullptr;
     Engine::Text* Label = nullptr;
     Engine::Image* Image = nullptr;
+    // A tick on the right answer, a cross on a wrong one, so the looks do
+    // not rely on colour alone; hidden on the normal look.
+    Engine::Image* Mark = nullptr;
     ::Opacity Opacity;
 
 private:

@@ -22,8 +22,10 @@ namespace {
 // name 270 from the top, markers on the top-right corner.
 constexpr float IconY = 40;
 constexpr float IconSize = 176;
-constexpr float LabelY = -100;
-constexpr Engine::Vec2 LabelSize{268, 84};
+// The name's box: between the icon's foot and the price badge's top, clear
+// of the tile's rounded edges.
+constexpr float LabelY = -88;
+constexpr Engine::Vec2 LabelSize{248, 76};
 constexpr Engine::Vec2 CornerMarker{118, 138};
 constexpr float MarkerSize = 92;
 constexpr Engine::Vec2 BadgeSize{168, 72};
@@ -78,6 +80,8 @@ CategoryItem::CategoryItem(std::string name) : Engine::Node(std::move(name)) {
     auto label = slot->AddNew<Engine::Text>("Label", "", 36, true);
     label->sizeDelta = LabelSize;
     label->bestFit = true;
+    // One line down to 30, then two lines down to 22.
+    label->wrapFontSize = 30;
     label->minFontSize = 22;
     label->lineSpacing = 1.0f;
     label->color = Style::TextDark;
@@ -148,9 +152,12 @@ void CategoryItem::Load(const CategoryData& categoryData, int cost, bool locked,
     if (cost > 0) CostValueText->SetText(std::to_string(cost));
     _locked = locked;
     _completed = completed;
-    if (locked || completed) Opacity.FadeTo(FadedAlpha);
+    // A played-out tile fades whole; a locked one fades only its icon, so
+    // its name stays legible under the padlock, which a locked tile always shows.
+    if (completed) Opacity.FadeTo(FadedAlpha);
+    else if (locked) Icon->color.a = FadedAlpha;
     CompletedImage->SetActive(completed);
-    LockUI->SetActive(showlock);
+    LockUI->SetActive(showlock || locked);
 }
 
 bool CategoryItem::IsSpinning() const { return slot_.IsRunning() || !slotTweens_.empty(); }
@@ -223,7 +230,7 @@ Engine::Task CategoryItem::SlotRoutine(CategoryData item, bool locked, std::vect
     slotTweens_.push_back(Engine::NodeTweens::MoveY(*Label, 0, SlotMoveSeconds)->SetEase(Engine::Ease::OutBack));
     Label->color.a = 0;
     std::weak_ptr<Engine::Node> weak = weak_from_this();
-    slotTweens_.push_back(FadeLabel(locked ? FadedAlpha : 1.0f, SlotMoveSeconds)->OnComplete([weak] {
+    slotTweens_.push_back(FadeLabel(1.0f, SlotMoveSeconds)->OnComplete([weak] {
         if (auto self = std::static_pointer_cast<CategoryItem>(weak.lock())) self->Land();
     }));
 }

@@ -39,6 +39,7 @@ CategorySelectScene::CategorySelectScene() : Transitionable("CategorySelectScene
     ribbon->drawMode = Engine::Image::DrawMode::Sliced;
     ribbon->preserveAspect = false;
     auto title = ribbon->AddNew<Engine::Text>("Title", "All Categories", Style::HeadingSize, true);
+    Widgets::Rim(*title);
     title->StretchToParent(150, 52, 150, 26);
     title->bestFit = true;
     title->shadowColor = Style::TextShadow;

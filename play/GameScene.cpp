@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/GemButtonActivity.h"
+#include "economy/IconValue.h"
 #include "economy/TopBarPanel.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Image.h"
@@ -15,6 +16,7 @@
 #include "foundation/presets/Presets.h"
 #include "foundation/save/StorageManager.h"
 #include "foundation/util/Utills.h"
+#include "play/AnswerFeedback.h"
 #include "play/AnswerOption.h"
 #include "play/BarProgress.h"
 #include "play/EmojiQuestion.h"
@@ -64,6 +66,7 @@ GameScene::GameScene() : Transitionable("GameScene") {
     BuildQuestionCard();
     BuildAnswers();
     BuildHints();
+    AnswerFeedback = AddNew<::AnswerFeedback>().get();
     BuildDebugPanel();
 }
 
@@ -168,6 +171,7 @@ void GameScene::Load(bool reroll) {
     GameManager& game = Game();
     game.BlockInput();
     CancelPendingReveal();
+    AnswerFeedback->Reset();
     for (HintButton* hint : Hints()) hint->MakeAvailable();
     BarProgress->Load();
 
@@ -282,7 +286,13 @@ void GameScene::OnAnswerClick(AnswerOption& option) {
             if (other != &option && other != right) other->Disappear();
     }
     BarProgress->Hide();
-    Game().ShowPuzzleSolved(correct, false);
+    GameManager& game = Game();
+    const int stage = game.StageManager->CurrentIndex;
+    game.ShowPuzzleSolved(correct, false);
+    // The stage's score is set by now; the "+N" only shows it.
+    if (correct && stage >= 0 && stage < static_cast<int>(game.StageManager->Scores.size()))
+        AnswerFeedback->CelebrateRight(option, game.StageManager->Scores[stage],
+                                       game.TopBarPanel ? game.TopBarPanel->StarUI : nullptr);
 }
 
 void GameScene::RevealCorrectOnly(bool shake) {
@@ -300,6 +310,7 @@ void GameScene::OnTimeUp() {
     if (!EndQuestion()) return;
     PlaySound(AudioManager::Names::Time_Up);
     RevealCorrectOnly(true);
+    AnswerFeedback->ShowTimeUp();
     BarProgress->Hide();
     Game().ShowPuzzleSolved(false, false);
 }

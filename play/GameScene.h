@@ -10,6 +10,7 @@ class Image;
 class Text;
 class Tween;
 }  // namespace Engine
+class AnswerFeedback;
 class AnswerOption;
 class BarProgress;
 class EmojiQuestion;
@@ -73,6 +74,7 @@ public:
     HintButton* ReRollButton = nullptr;
     HintButton* SolveItButton = nullptr;
     ::BarProgress* BarProgress = nullptr;
+    ::AnswerFeedback* AnswerFeedback = nullptr;
     Engine::Image* BackgroundImage = nullptr;
     Engine::Node* DebugPanel = nullptr;
     Engine::Text* DebugText = nullptr;

@@ -6,6 +6,7 @@
 #include "foundation/presets/PresetDataSO.h"
 #include "shell/DefaultButtonAudio.h"
 #include "shell/Style.h"
+#include "shell/Widgets.h"
 
 namespace {
 constexpr float GemSize = 72;
@@ -37,6 +38,7 @@ GemPriceButton::GemPriceButton(std::string name, PresetDataSO& price, const std:
         textLeft += PictureSize + 4;
     }
     auto cost = AddNew<Engine::Text>("CostLabel", "", Style::NumberSize, true);
+    Widgets::Rim(*cost);
     cost->sizeDelta = {PriceWidth, size.y - 50};
     cost->anchoredPosition = {right - PriceWidth / 2, FaceY};
     cost->bestFit = true;
@@ -52,6 +54,7 @@ GemPriceButton::GemPriceButton(std::string name, PresetDataSO& price, const std:
     if (!caption.empty()) {
         const float captionRight = right - PriceWidth - GemSize - 8;
         auto text = AddNew<Engine::Text>("Caption", caption, Style::ButtonSize, true);
+    Widgets::Rim(*text);
         text->sizeDelta = {captionRight - textLeft, size.y - 50};
         text->anchoredPosition = {(textLeft + captionRight) / 2, FaceY};
         text->bestFit = true;

@@ -1,5 +1,7 @@
 #include "play/LevelCompleteScene.h"
 
+#include "play/LevelAnswersRow.h"
+
 #include <exception>
 
 #include "economy/EarnItem.h"
@@ -33,6 +35,7 @@ constexpr float ChestBarY = 250;
 constexpr float ChestBarScale = 1.25f;
 constexpr float WheelY = -20;
 constexpr float WatchY = -300;
+constexpr float AnswersRowY = -470;
 constexpr float SlideSeconds = 0.25f;
 constexpr float SideButtonY = 280;
 constexpr Engine::Vec2 SideButtonSize{320, 160};
@@ -58,6 +61,7 @@ LevelCompleteScene::LevelCompleteScene() : Transitionable("LevelCompleteScene") 
     ribbon->drawMode = Engine::Image::DrawMode::Sliced;
     ribbon->preserveAspect = false;
     auto title = ribbon->AddNew<Engine::Text>("LevelTxt", TitleFor(1), Style::TitleSize, true);
+    Widgets::Rim(*title);
     title->StretchToParent(150, 50, 150, 24);
     title->bestFit = true;
     title->lineSpacing = 1.05f;
@@ -72,12 +76,17 @@ LevelCompleteScene::LevelCompleteScene() : Transitionable("LevelCompleteScene") 
     // Without a bonus wheel the middle of the screen shows the level's stars.
     auto badge = Widgets::Picture(*this, "StarsBadge", "Textures/UI/star", {0, WheelY + 40}, {300, 300});
     auto stars = badge->AddNew<Engine::Text>("Stars", "0", Style::NumberSize + 24, true);
+    Widgets::Rim(*stars);
     stars->StretchToParent(40, 70, 40, 60);
     stars->bestFit = true;
     stars->color = Style::TextLight;
     stars->shadowColor = Style::TextShadow;
     StarsBadge = badge.get();
     StarsText = stars.get();
+
+    auto row = AddNew<::LevelAnswersRow>();
+    row->anchoredPosition = {0, AnswersRowY};
+    AnswersRow = row.get();
 
     auto wheel = AddNew<::Wheel>();
     wheel->anchoredPosition = {0, WheelY};
@@ -113,6 +122,7 @@ void LevelCompleteScene::Load() {
     WatchVideoButton->SetActive(video);
     StarsBadge->SetActive(!video);
     ShowStars();
+    AnswersRow->Show(game.StageManager->Scores);
     WatchVideoButton->interactable = true;
     if (auto* label = Widgets::ButtonLabel(*WatchVideoButton)) label->SetText("Watch");
     if (video) Wheel->Play();

@@ -14,6 +14,7 @@ class Wheel;
 // the bonus wheel whose stopped value a watched video adds to the level's
 // stars. From 25 stars the claim-chest button leads to the level's chest;
 // below that the player goes on to the next level or home.
+class LevelAnswersRow;
 class LevelCompleteScene : public Transitionable {
 public:
     // The bands of the level's stars: from this many the chest is offered.
@@ -56,6 +57,8 @@ public:
     // The level's stars, shown large when no bonus wheel turns.
     Engine::Image* StarsBadge = nullptr;
     Engine::Text* StarsText = nullptr;
+    // The five answers of the level and, with no stars, a consoling line.
+    ::LevelAnswersRow* AnswersRow = nullptr;
 
 private:
     // Stops the wheel; a failure is reported and the action goes on.

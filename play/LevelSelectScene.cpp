@@ -55,6 +55,7 @@ LevelSelectScene::LevelSelectScene() : Transitionable("LevelSelectScene") {
     ribbon->drawMode = Engine::Image::DrawMode::Sliced;
     ribbon->preserveAspect = false;
     auto title = ribbon->AddNew<Engine::Text>("Title", "Choose a Category", Style::HeadingSize, true);
+    Widgets::Rim(*title);
     title->StretchToParent(150, 55, 150, 28);
     title->bestFit = true;
     title->shadowColor = Style::TextShadow;
@@ -137,6 +138,7 @@ Engine::Node* LevelSelectScene::AddPlayAgain(const std::string& name, bool hardL
     picture->anchoredPosition = {-250, 6};
     icon = picture.get();
     auto caption = button->AddNew<Engine::Text>("Caption", "PLAY AGAIN", 46, true);
+    Widgets::Rim(*caption);
     caption->sizeDelta = {420, 56};
     caption->anchoredPosition = {40, 30};
     caption->shadowColor = Style::TextShadow;

@@ -59,6 +59,7 @@ StageCompleteScene::StageCompleteScene() : Transitionable("StageCompleteScene") 
     ribbon->drawMode = Engine::Image::DrawMode::Sliced;
     ribbon->preserveAspect = false;
     auto title = ribbon->AddNew<Engine::Text>("Title", "Stage Complete", Style::HeadingSize, true);
+    Widgets::Rim(*title);
     title->StretchToParent(150, 40, 150, 30);
     title->bestFit = true;
     title->shadowColor = Style::TextShadow;

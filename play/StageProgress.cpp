@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "play/NodeAnimations.h"
 #include "shell/Style.h"
+#include "shell/Widgets.h"
 #include "shell/audio/AudioManager.h"
 
 namespace {
@@ -27,6 +28,7 @@ StageProgress::StageProgress(int number) : Engine::Node(std::to_string(number - 
     StarScoreColors = {StarYellow, Faded};
 
     auto label = AddNew<Engine::Text>("StageLabel", "Stage " + std::to_string(number), LabelSmall, true);
+    Widgets::Rim(*label);
     label->sizeDelta = {CellSize + 24, 60};
     label->anchoredPosition = {0, CellSize / 2 + 8};
     label->color = Style::TextLight;
@@ -51,6 +53,7 @@ StageProgress::StageProgress(int number) : Engine::Node(std::to_string(number - 
     star->anchoredPosition = {0, 36};
     StarImage = star.get();
     auto score = bg->AddNew<Engine::Text>("StarScore", "0", Style::NumberSize, true);
+    Widgets::Rim(*score);
     score->sizeDelta = {CellSize - 16, 70};
     score->anchoredPosition = {0, -22};
     score->shadowColor = Style::TextShadow;

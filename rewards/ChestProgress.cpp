@@ -10,6 +10,7 @@
 #include "rewards/ChestProgressItem.h"
 #include "shell/GameManager.h"
 #include "shell/Style.h"
+#include "shell/Widgets.h"
 #include "shell/audio/AudioManager.h"
 
 namespace {
@@ -64,6 +65,7 @@ ChestProgress::ChestProgress() : Engine::Node("ChestProgress") {
     marker->sizeDelta = {MarkerSize, MarkerSize};
     StarRT = marker.get();
     auto label = marker->AddNew<Engine::Text>("StarLabel", "0", 40, true);
+    Widgets::Rim(*label);
     label->StretchToParent(0, 8, 0, 0);
     label->color = Style::TextLight;
     label->shadowColor = Style::TextShadow;

@@ -11,6 +11,7 @@ Engine::Text* ChestTitle::Add(Engine::Node& scene, const std::string& text) {
     ribbon->drawMode = Engine::Image::DrawMode::Sliced;
     ribbon->preserveAspect = false;
     auto title = ribbon->AddNew<Engine::Text>("Title", text, Style::HeadingSize + 8, true);
+    Widgets::Rim(*title);
     title->StretchToParent(150, 60, 150, 30);
     title->bestFit = true;
     title->color = Style::TextLight;

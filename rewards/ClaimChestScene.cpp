@@ -17,6 +17,7 @@
 #include "rewards/OpenableChest.h"
 #include "rewards/RisingAmount.h"
 #include "shell/GameManager.h"
+#include "rewards/ChestWinnings.h"
 #include "shell/Style.h"
 #include "shell/Widgets.h"
 #include "shell/audio/AudioManager.h"
@@ -24,6 +25,9 @@
 namespace {
 constexpr Engine::Vec2 CoinRise{-128, 400};
 constexpr Engine::Vec2 GemRise{128, 400};
+// The amounts won stay under the chest; the burst starts at the chest's mouth.
+constexpr float WinningsBelowChest = -400;
+constexpr float MouthAboveCentre = 60;
 
 GameManager& Game() { return *GameManager::Instance(); }
 }  // namespace
@@ -47,6 +51,10 @@ ClaimChestScene::ClaimChestScene() : Transitionable("ClaimChestScene") {
     AnimatedChest = chest.get();
     Coin = RisingAmount::Create(*holder, "Coin", "Textures/UI/coin").get();
     Gem = RisingAmount::Create(*holder, "Gem", "Textures/UI/gem").get();
+
+    auto winnings = AddNew<::ChestWinnings>();
+    winnings->anchoredPosition = {0, ChestY + WinningsBelowChest};
+    Winnings = winnings.get();
 
     auto tap = Widgets::Label(*this, "TapLabel", "Tap to open", {0, TapLabelY}, {900, 100}, Style::HeadingSize, true);
     tap->shadowColor = Style::TextShadow;
@@ -93,6 +101,7 @@ void ClaimChestScene::ShowClosedChest() {
     Gem->SetActive(false);
     buttons_.PlaceOffScreen();
     TapLabel->SetActive(true);
+    Winnings->Clear();
     AnimatedChest->Stop();
     AnimatedChest->SetClosed();
     StopBounce();
@@ -109,6 +118,8 @@ void ClaimChestScene::ShowOpenChest() {
     StopBounce();
     AnimatedChest->Play(OpenableChest::FrameDelay, [this] {
         TapLabel->SetActive(false);
+        Winnings->Burst({0, ChestY + MouthAboveCentre});
+        Winnings->Show(_coinCount, _gemCount);
         ShowValue(*Coin, CoinRise, _coinCount, [this] {
             TopBarPanel* bar = Game().TopBarPanel;
             RisingAmount::FlyInto(*Coin, bar ? bar->CoinUI->Icon : nullptr, [] {

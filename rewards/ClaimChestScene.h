@@ -13,6 +13,7 @@ class Text;
 class Tween;
 }  // namespace Engine
 class AnimatedChest;
+class ChestWinnings;
 
 // The screen that grants the chest of a level below 75 stars (wood from 25,
 // silver from 50; a bonus wheel can lift the total). The chest is paid and
@@ -51,6 +52,8 @@ public:
     Engine::Node* Coin = nullptr;
     Engine::Node* Gem = nullptr;
     Engine::Image* BackgroundImage = nullptr;
+    // The amounts won, kept under the opened chest until the player goes on.
+    ::ChestWinnings* Winnings = nullptr;
     ::AnimatedChest* AnimatedChest = nullptr;
 
 private:

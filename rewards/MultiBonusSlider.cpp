@@ -5,6 +5,7 @@
 #include "engine/scene/Text.h"
 #include "engine/tween/Sequence.h"
 #include "shell/Style.h"
+#include "shell/Widgets.h"
 #include "shell/audio/AudioManager.h"
 
 namespace {
@@ -47,6 +48,7 @@ MultiBonusSlider::MultiBonusSlider() : Engine::Node("Slider") {
     hint->sizeDelta = {TrackWidth + 200, 50};
     hint->anchoredPosition = {0, -TrackHeight / 2 - 36};
     hint->shadowColor = Style::TextShadow;
+    Widgets::Rim(*hint, 3);
 
     auto ticker = AddNew<Engine::Node>("Ticker");
     ticker->sizeDelta = {0, 0};

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "play/NodeAnimations.h"
 #include "shell/Style.h"
+#include "shell/Widgets.h"
 
 namespace {
 constexpr float IconSize = 112;
@@ -28,6 +29,7 @@ std::shared_ptr<Engine::Node> RisingAmount::Create(Engine::Node& parent, const s
     text->anchoredPosition = {70, 0};
     text->hAlign = Engine::Text::HAlign::Left;
     text->shadowColor = Style::TextShadow;
+    Widgets::Rim(*text);
     element->SetActive(false);
     return element;
 }

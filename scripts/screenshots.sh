@@ -20,8 +20,11 @@ for script in tools/screenshots/*.qvs; do
   if grep -q '^# needs: online' "$script"; then network=; fi
   settings=()
   [ -f "${script%.qvs}.settings.json" ] && settings=(--settings "${script%.qvs}.settings.json")
+  # Each screenshot is followed by a contrast check that prints the screen's worst text.
+  checked="$data/checked.qvs"
+  sed 's/^\(\s*screenshot .*\)$/\1\ncontrast/' "$script" > "$checked"
   SDL_AUDIODRIVER=dummy "$binary" --headless $network --seed 7 --now 2026-12-23T08:00:00Z \
-    --data-dir "$data" --script "$script" "${settings[@]}" || failed+=("$script")
+    --data-dir "$data" --script "$checked" "${settings[@]}" || failed+=("$script")
   rm -rf "$data"
 done
 # Every script is tried; the ones that failed are named at the end.

@@ -31,13 +31,15 @@ public:
 protected:
     // A title at the top of the panel.
     Engine::Text* AddPanelTitle(const std::string& text);
-    // A close control in the panel's top right corner that runs `onClose`.
+    // A close control in the panel's top right corner that runs `onClose`;
+    // a tap on the dimmed screen outside the panel runs it too.
     Engine::Button* AddCloseButton(std::function<void()> onClose);
 
 private:
     // Stops an opening or closing still under way, so the newest one wins.
     void StopAnimations();
 
+    Engine::Button* overlayButton_ = nullptr;
     std::shared_ptr<Engine::Tween> overlayTween_;
     std::shared_ptr<Engine::Tween> contentTween_;
 };

@@ -53,6 +53,10 @@ Engine::Task GameManager::StartUp() {
     TraceStep("FirebaseManager.Load");
     co_await FirebaseManager->Load();
     TraceStep("AssetDownloadManager.Load");
+    SceneManager->PreloadScene->ProgressSource = [] {
+        const float share = AssetDownloadManager::Instance ? AssetDownloadManager::Instance->Progress : -1.0f;
+        return share > 0 ? share : -1.0f;  // nothing measured yet: the bar glides
+    };
     co_await AssetDownloadManager::Instance->Load(SceneManager->PreloadScene->ProgressInfo);
     TraceStep("CategoryManager.ResetCategories");
     co_await CategoryManager->ResetCategories();

@@ -14,6 +14,9 @@ inline constexpr Engine::Color TextLight = Engine::Color::FromRgb(0xFFFFFF);
 inline constexpr Engine::Color TextDark = Engine::Color::FromRgb(0x2B1D5E);
 inline constexpr Engine::Color TextMuted = Engine::Color::FromRgb(0x6B5E9A);
 inline constexpr Engine::Color TextShadow{0x1B / 255.0f, 0x0C / 255.0f, 0x45 / 255.0f, 0.35f};
+// The dark rim round light lettering on colour (Night Indigo).
+inline constexpr Engine::Color TextRim = Engine::Color::FromRgb(0x24124F);
+inline constexpr float TextRimWidth = 4;
 inline constexpr Engine::Color PanelFill = Engine::Color::FromRgb(0xF5F2FF);
 inline constexpr Engine::Color Overlay{0, 0, 0, 0.8f};
 inline constexpr Engine::Color AnswerNormal = Engine::Color::FromRgb(0xFFFFFF);

@@ -5,6 +5,7 @@
 #include "engine/scene/Text.h"
 #include "shell/GameManager.h"
 #include "shell/Style.h"
+#include "shell/Widgets.h"
 
 Transitionable::Transitionable(std::string name) : Engine::Node(std::move(name)) {
     StretchToParent();
@@ -42,5 +43,6 @@ Engine::Text* Transitionable::AddTitle(const std::string& nodeName, const std::s
     title->color = Style::TextLight;
     title->shadowColor = Style::TextShadow;
     title->bestFit = true;
+    Widgets::Rim(*title, 6);
     return title.get();
 }

@@ -20,8 +20,12 @@ std::shared_ptr<Engine::Button> LabelButton(Engine::Node& parent, const std::str
     auto text = button->AddNew<Engine::Text>("Label", label, Style::ButtonSize, true);
     text->StretchToParent(24, 12, 24, 18);
     text->bestFit = true;
+    // Long labels shrink on one line to 40, then wrap down to 28.
+    text->wrapFontSize = 40;
+    text->minFontSize = 28;
     text->color = Style::TextLight;
     text->shadowColor = Style::TextShadow;
+    Rim(*text, 3);
     DefaultButtonAudio::Attach(*button);
     if (onClick) button->AddListener(std::move(onClick));
     return button;
@@ -59,6 +63,11 @@ std::shared_ptr<Engine::Image> Picture(Engine::Node& parent, const std::string& 
     else image->SetNativeSize();
     image->anchoredPosition = position;
     return image;
+}
+
+void Rim(Engine::Text& text, float width) {
+    text.outlineColor = Style::TextRim;
+    text.outlineWidth = width;
 }
 
 Engine::Text* ButtonLabel(Engine::Button& button) {

@@ -30,4 +30,6 @@ std::shared_ptr<Engine::Image> Picture(Engine::Node& parent, const std::string& 
                                        Engine::Vec2 position, Engine::Vec2 size = {0, 0});
 // The text label of a labelled button.
 Engine::Text* ButtonLabel(Engine::Button& button);
+// Gives light lettering the Night rim, so it stays readable on any colour.
+void Rim(Engine::Text& text, float width = 4);
 }  // namespace Widgets

@@ -63,7 +63,7 @@ std::string Text::PlainText() const {
     return plain;
 }
 
-std::vector<Text::Line> Text::LayoutLines(void* fontHandle, float maxWidth) const {
+std::vector<Text::Line> Text::LayoutLines(void* fontHandle, float maxWidth, bool wrapLines) const {
     auto* font = static_cast<TTF_Font*>(fontHandle);
     std::vector<Line> lines(1);
     const float spaceWidth = Measure(font, " ");
@@ -76,7 +76,7 @@ std::vector<Text::Line> Text::LayoutLines(void* fontHandle, float maxWidth) cons
             std::string word = run.text.substr(pos, end - pos);
             const float wordWidth = Measure(font, word);
             Line& line = lines.back();
-            if (wrap && maxWidth > 0 && line.width > 0 && line.width + wordWidth > maxWidth) {
+            if (wrapLines && maxWidth > 0 && line.width > 0 && line.width + wordWidth > maxWidth) {
                 // Trim the trailing space of the full line and start a new one.
                 if (!line.runs.empty() && !line.runs.back().text.empty() && line.runs.back().text.back() == ' ') {
                     line.runs.back().text.pop_back();
@@ -117,24 +117,34 @@ std::vector<Text::Line> Text::LayoutLines(void* fontHandle, float maxWidth) cons
 }
 
 const Text::TextLayout& Text::LaidOut(const Rect& rect) {
-    const LayoutKey key{text_, fontSize, minFontSize, lineSpacing, rect.width, rect.height, bold, wrap, bestFit};
+    const LayoutKey key{text_, fontSize, minFontSize, wrapFontSize, lineSpacing, rect.width, rect.height,
+                        bold, wrap, bestFit};
     if (hasLayout_ && layout_.key == key) return layout_;
     layout_ = TextLayout{key, nullptr, fontSize, {}};
     hasLayout_ = true;
     float size = fontSize;
     TTF_Font* font = Fonts::Instance().Get(bold, static_cast<int>(std::lround(size)));
     if (!font) return layout_;
-    std::vector<Line> lines = LayoutLines(font, rect.width);
+    // A first stage on one line (down to wrapFontSize) when asked for, then wrapped.
+    const bool oneLineFirst = bestFit && wrap && wrapFontSize > 0;
+    bool wrapping = wrap && !oneLineFirst;
+    std::vector<Line> lines = LayoutLines(font, rect.width, wrapping);
     if (bestFit) {
-        while (size > minFontSize) {
+        while (true) {
             float widest = 0;
             for (auto& l : lines) widest = std::max(widest, l.width);
             const float height = TTF_FontHeight(font) * (1 + (static_cast<float>(lines.size()) - 1) * lineSpacing);
             if (height <= rect.height && widest <= rect.width) break;
-            size = std::max(minFontSize, size - 2);
-            font = Fonts::Instance().Get(bold, static_cast<int>(std::lround(size)));
-            if (!font) return layout_;
-            lines = LayoutLines(font, rect.width);
+            if (!wrapping && oneLineFirst && size <= wrapFontSize) {
+                wrapping = true;  // one line at the floor size is still too wide
+            } else if (size > minFontSize) {
+                size = std::max(minFontSize, size - 2);
+                font = Fonts::Instance().Get(bold, static_cast<int>(std::lround(size)));
+                if (!font) return layout_;
+            } else {
+                break;
+            }
+            lines = LayoutLines(font, rect.width, wrapping);
         }
     }
     layout_.font = font;
@@ -196,7 +206,18 @@ void Text::Draw(Renderer& renderer, const Affine& toCanvas, float alpha) {
         shadow.a *= color.a;
         drawPass(shadowOffset, &shadow);
     }
-    drawPass({0, 0}, nullptr);
+    if (outlineColor.a > 0 && outlineWidth > 0) {
+        // The letters drawn in the outline colour around eight directions
+        // (and halfway out) make a rim of even width.
+        Color rim = outlineColor;
+        rim.a *= color.a;
+        constexpr float diagonal = 0.7071f;
+        const Vec2 directions[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
+                                    {diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal}, {-diagonal, -diagonal}};
+        for (const float reach : {outlineWidth * 0.5f, outlineWidth})
+            for (const Vec2& d : directions) drawPass({d.x * reach, d.y * reach}, &rim);
+    }
+    if (drawLetters) drawPass({0, 0}, nullptr);
 }
 
 }  // namespace Engine

@@ -32,10 +32,24 @@ public:
     // Shrinks the size (down to minFontSize) until the text fits the rectangle.
     bool bestFit = false;
     float minFontSize = 20;
+    // With best fit: the text first shrinks on one line down to this size,
+    // and wraps (shrinking on down to minFontSize) only when that is not
+    // enough, so a long name stays on one line as long as it can (0 = off).
+    float wrapFontSize = 0;
     float lineSpacing = 1.1f;
     // A soft drop shadow under the letters (alpha 0 = none).
     Color shadowColor{0, 0, 0, 0};
     Vec2 shadowOffset{0, -4};
+    // An outline around the letters (alpha 0 or width 0 = none), so a text
+    // stays readable on a background that varies.
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;
+    // False draws only the outline and shadow: the contrast check uses it to
+    // see what lies behind the letters.
+    bool drawLetters = true;
+
+    // The font size the last draw used (after best fit), in the node's units.
+    float DrawnFontSize() const { return hasLayout_ ? layout_.size : fontSize; }
 
     void Draw(Renderer& renderer, const Affine& toCanvas, float alpha) override;
 
@@ -50,7 +64,7 @@ private:
         float width = 0;
     };
     std::vector<Run> ParseRuns() const;
-    std::vector<Line> LayoutLines(void* font, float maxWidth) const;
+    std::vector<Line> LayoutLines(void* font, float maxWidth, bool wrapLines) const;
 
     std::string text_;
 
@@ -58,7 +72,7 @@ private:
     // decides them changes, so an unchanged text is not measured every frame.
     struct LayoutKey {
         std::string text;
-        float fontSize, minFontSize, lineSpacing, width, height;
+        float fontSize, minFontSize, wrapFontSize, lineSpacing, width, height;
         bool bold, wrap, bestFit;
         bool operator==(const LayoutKey&) const = default;
     };

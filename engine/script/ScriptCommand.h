@@ -6,7 +6,7 @@ namespace Engine {
 
 // One parsed line of a test script.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Drag, ExpectScene, ExpectText, ExpectActive, SetNow, Offline, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Drag, ExpectScene, ExpectText, ExpectActive, SetNow, Offline, Screenshot, Contrast, Quit };
     Kind kind;
     int lineNumber = 0;
     std::string line;      // the line as written, for failure messages

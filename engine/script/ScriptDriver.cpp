@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/app/App.h"
+#include "engine/app/TextContrast.h"
 #include "engine/core/IsoTime.h"
 #include "engine/files/PathCheck.h"
 #include "engine/input/InputDispatcher.h"
@@ -222,6 +223,11 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
             if (!screenshot || !screenshot(c.path, error)) Fail(c, "a screenshot written to " + c.path, error);
             return true;
         }
+        case Kind::Contrast:
+            // Prints the failing texts and the worst one; a report, not an expectation.
+            std::fputs(TextContrast::Report(TextContrast::MeasureAll(App::Instance())).c_str(), stdout);
+            std::fflush(stdout);
+            return true;
         case Kind::Quit:
             done_ = true;
             if (finish) finish(0);

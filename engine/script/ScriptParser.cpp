@@ -101,6 +101,9 @@ bool ScriptParser::Parse(const std::string& source, const std::string& fileName,
             c.kind = ScriptCommand::Kind::Screenshot;
             if (parts.size() != 1) return fail("screenshot takes one file name");
             c.path = parts[0];
+        } else if (verb == "contrast") {
+            c.kind = ScriptCommand::Kind::Contrast;
+            if (!parts.empty()) return fail("contrast takes nothing");
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
             if (!parts.empty()) return fail("quit takes nothing");

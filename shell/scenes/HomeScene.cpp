@@ -14,11 +14,20 @@
 #include "engine/tween/Tween.h"
 #include "foundation/presets/GamePreset.h"
 #include "foundation/prefs/NativeData.h"
+#include "foundation/presets/Presets.h"
+#include "foundation/save/StorageManager.h"
 #include "play/LevelManager.h"
+#include "rewards/HomeDailyEntry.h"
 #include "shell/GameManager.h"
 #include "shell/Style.h"
 #include "shell/Widgets.h"
 #include "shell/audio/AudioManager.h"
+
+namespace {
+// The daily card fills the lower half on a weekday, and sits under the event entry when one runs.
+constexpr float DailyEntryY = -690;
+constexpr float DailyEntryWithEventY = -850;
+}  // namespace
 
 HomeScene::HomeScene() : Transitionable("HomeScene") {
     AddBackground("Textures/bg/main_bg");
@@ -52,6 +61,13 @@ HomeScene::HomeScene() : Transitionable("HomeScene") {
     auto bingo = AddNew<::BingoThumb>();
     bingo->anchoredPosition = {-370, 170};
     BingoThumb = bingo.get();
+
+    auto daily = AddNew<::HomeDailyEntry>();
+    daily->anchoredPosition = {0, DailyEntryY};
+    daily->OnOpen = [] {
+        GameManager::Instance()->DailyBonusCheck([] { GameManager::Instance()->ShowHome(false); });
+    };
+    DailyEntry = daily.get();
 
     // Test controls, shown only in debug builds of the data.
     TestChangeDateButton = Widgets::LabelButton(*this, "TestChangeDateButton", "Date", {-360, -860}, {300, 100},
@@ -110,6 +126,10 @@ void HomeScene::ShowEventSection(const std::string& activeEvent) {
 
 void HomeScene::Load() {
     ShowEventSection(GameManager::Instance()->LevelManager->ActiveEventCategoryName);
+    DailyEntry->Load(GameManager::Instance()->StorageManager->GameData, Presets::Int("DailyBonusChestFeature").Value,
+                     NativeData::Instance().GetKey<std::string>(PrefKeys::DAILY_BONUS_TIMESTAMP, std::string()),
+                     Engine::Clock::Instance().UtcNow());
+    DailyEntry->anchoredPosition.y = EventButton->ActiveSelf() ? DailyEntryWithEventY : DailyEntryY;
     const bool debug = GamePreset::Instance().DEBUG;
     TestChangeDateButton->SetActive(debug);
     TestLogButton->SetActive(debug);

@@ -7,6 +7,7 @@
 
 class BingoThumb;
 class Badge;
+class HomeDailyEntry;
 namespace Engine {
 class Button;
 class Tween;
@@ -41,6 +42,8 @@ public:
     Engine::Button* DebugValueAddButton = nullptr;
     Engine::Text* EventExpireTimeLabel = nullptr;
     ::BingoThumb* BingoThumb = nullptr;
+    // The daily bonus's card in the lower half (under the event entry when one runs).
+    ::HomeDailyEntry* DailyEntry = nullptr;
 
 private:
     void ShowEventSection(const std::string& activeEvent);

@@ -36,7 +36,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
 // A line that does not parse names the file, the line number and the line.
 TEST(ScriptParser, RejectsLinesThatDoNotParse) {
     const char* bad[] = {"wait", "wait soon", "tap", "drag X 1", "expect-active X maybe", "set-now tomorrow",
-                         "offline perhaps", "quit now", "jump HomeScene"};
+                         "offline perhaps", "quit now", "contrast now", "jump HomeScene"};
     for (const char* line : bad) {
         std::vector<Engine::ScriptCommand> commands;
         std::string error;

@@ -21,12 +21,14 @@ TEST_F(CategoryItemTile, LoadShowsPriceFadeAndMarks) {
         int cost;
         bool locked, showlock, completed;
         bool badge, faded, tick, icon;
+        bool padlock, iconFaded;
     } cases[] = {
-        {"free", known, 0, false, false, false, false, false, false, true},
-        {"priced", known, 30, false, false, false, true, false, false, true},
-        {"locked", known, 30, true, true, false, true, true, false, true},
-        {"completed", known, 0, false, false, true, false, true, true, true},
-        {"no icon", missing, 5, false, false, false, true, false, false, false},
+        {"free", known, 0, false, false, false, false, false, false, true, false, false},
+        {"priced", known, 30, false, false, false, true, false, false, true, false, false},
+        {"locked", known, 30, true, true, false, true, false, false, true, true, true},
+        {"locked, padlock not asked for", known, 30, true, false, false, true, false, false, true, true, true},
+        {"completed", known, 0, false, false, true, false, true, true, true, false, true},
+        {"no icon", missing, 5, false, false, false, true, false, false, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -36,7 +38,8 @@ TEST_F(CategoryItemTile, LoadShowsPriceFadeAndMarks) {
         if (c.badge) EXPECT_EQ(tile->CostValueText->GetText(), std::to_string(c.cost));
         EXPECT_NEAR(tile->Label->color.a, c.faded ? CategoryItem::FadedAlpha : 1.0f, 0.01f);
         EXPECT_EQ(tile->CompletedImage->ActiveSelf(), c.tick);
-        EXPECT_EQ(tile->LockUI->ActiveSelf(), c.showlock);
+        EXPECT_EQ(tile->LockUI->ActiveSelf(), c.padlock);
+        EXPECT_NEAR(tile->Icon->color.a, c.iconFaded ? CategoryItem::FadedAlpha : 1.0f, 0.01f);
         EXPECT_EQ(tile->Icon->GetSprite() != nullptr, c.icon);
         EXPECT_EQ(tile->IsLocked(), c.locked);
         EXPECT_EQ(tile->IsCompleted(), c.completed);

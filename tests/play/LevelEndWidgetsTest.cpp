@@ -5,6 +5,8 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/render/SpriteLibrary.h"
+#include "play/LevelAnswersRow.h"
 #include "play/StageManager.h"
 #include "rewards/ChestProgress.h"
 #include "rewards/ChestProgressItem.h"
@@ -62,3 +64,29 @@ TEST_F(ChestBar, SegmentsFillAndInitStartsOver) {
     EXPECT_EQ(bar->StarLabel->GetText(), "10");
 }
 
+
+// The level end shows each stage as a tick (scored) or a cross, and consoles
+// the player only when the whole level earned no stars.
+TEST(LevelAnswersRowTest, MarksEachStageAndConsolesOnNoStars) {
+    auto row = Engine::Node::Create<LevelAnswersRow>();
+    const auto tick = Engine::SpriteLibrary::Instance().Get("Textures/UI/tick");
+    const auto cross = Engine::SpriteLibrary::Instance().Get("Textures/UI/cross");
+    ASSERT_TRUE(tick && cross);
+    const struct {
+        std::array<int, 5> scores;
+        const char* marks;  // t = tick, x = cross
+        bool consoled;
+    } cases[] = {
+        {{12, 0, 20, 3, 0}, "txttx", false},
+        {{0, 0, 0, 0, 0}, "xxxxx", true},
+        {{20, 20, 20, 20, 20}, "ttttt", false},
+        {{0, 0, 0, 0, 1}, "xxxxt", false},
+    };
+    for (const auto& c : cases) {
+        row->Show(c.scores);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(row->Marks[i]->GetSprite(), c.marks[i] == 't' ? tick : cross) << c.marks << " stage " << i;
+        EXPECT_EQ(row->Consolation->ActiveSelf(), c.consoled) << c.marks;
+    }
+    EXPECT_EQ(row->Consolation->GetText(), "No stars this time. You'll get them next level!");
+}

@@ -7,6 +7,10 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "foundation/presets/Presets.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/ParticleBurst.h"
+#include "play/AnswerFeedback.h"
+#include "play/AnswerOption.h"
 #include "play/BarProgress.h"
 #include "play/HintButton.h"
 #include "play/ImageQuestion.h"
@@ -215,5 +219,44 @@ TEST_F(QuestionScreen, TimerShowsTheWholeTimeUntilTheCountdownStarts) {
         EXPECT_GT(checked, 60) << "the answers take a while to come in";
         Tap(WrongOption());
         ASSERT_TRUE(WaitForScene("StageCompleteScene"));
+    }
+}
+
+// How a question ends shows on the answers without relying on colour: a tick
+// on the right answer, a cross on a wrong choice; a right answer's "+N" (its
+// stage score) flies into the stars counter; a time-out shows "Time's up!".
+TEST_F(QuestionScreen, EndingsShowMarksScoreFlightAndTimeUp) {
+    enum class Ending { Right, Wrong, TimeUp };
+    const auto tick = Engine::SpriteLibrary::Instance().Get("Textures/UI/tick");
+    const auto cross = Engine::SpriteLibrary::Instance().Get("Textures/UI/cross");
+    ASSERT_TRUE(tick && cross);
+    StartLevel(category);
+    int stage = 0;
+    for (const Ending ending : {Ending::Right, Ending::Wrong, Ending::TimeUp}) {
+        SCOPED_TRACE(stage);
+        for (AnswerOption* option : scene().AnswerOptions) EXPECT_FALSE(option->Mark->ActiveSelf());
+        AnswerOption& right = *scene().CorrectOption();
+        AnswerOption* wrong = ending == Ending::Wrong ? &WrongOption() : nullptr;
+        if (ending == Ending::Right) Tap(right);
+        if (wrong) Tap(*wrong);
+        if (ending == Ending::TimeUp) ASSERT_TRUE(RunUntil([this] { return scene().QuestionOver(); }, 40));
+        Run(0.3);
+        EXPECT_TRUE(right.Mark->ActiveInHierarchy());
+        EXPECT_EQ(right.Mark->GetSprite(), tick);
+        if (wrong) EXPECT_EQ(wrong->Mark->GetSprite(), cross);
+        EXPECT_EQ(scene().AnswerFeedback->TimeUpCaption->ActiveInHierarchy(), ending == Ending::TimeUp);
+        auto& pop = *scene().AnswerFeedback->ScorePop;
+        EXPECT_EQ(pop.ActiveInHierarchy(), ending == Ending::Right);
+        if (ending == Ending::Right) {
+            EXPECT_EQ(pop.GetText(), "+" + std::to_string(stages().Scores[stage]));
+            EXPECT_GT(stages().Scores[stage], 0);
+            EXPECT_GT(scene().AnswerFeedback->Burst->LiveCount(), 0u);
+            Run(AnswerFeedback::FlySeconds);
+            const Engine::Vec2 at = pop.CanvasCenter(), counter = game().TopBarPanel->StarUI->CanvasCenter();
+            EXPECT_LT(std::hypot(at.x - counter.x, at.y - counter.y), 40.0f) << "the +N ends on the stars counter";
+        }
+        ASSERT_TRUE(NextQuestion());
+        EXPECT_FALSE(scene().AnswerFeedback->TimeUpCaption->ActiveInHierarchy()) << "the next question starts clean";
+        ++stage;
     }
 }

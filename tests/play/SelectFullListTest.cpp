@@ -72,7 +72,8 @@ TEST_F(SelectFullList, FourGroupsWithTheirPrices) {
     for (; index < list().ShownCount() && !Tile(index).IsCompleted(); ++index) {
         CategoryItem& tile = Tile(index);
         EXPECT_TRUE(tile.IsLocked());
-        EXPECT_FALSE(tile.LockUI->ActiveSelf());
+        EXPECT_TRUE(tile.LockUI->ActiveSelf()) << "a locked tile always wears its padlock";
+        EXPECT_NEAR(tile.Label->color.a, 1.0f, 0.01f) << "and keeps its name legible";
         EXPECT_EQ(tile.Cost(), 30);
         EXPECT_NEAR(tile.Icon->color.a, CategoryItem::FadedAlpha, 0.01f);
         EXPECT_GE(tile.Data.UnlockLevel, lastUnlockLevel);

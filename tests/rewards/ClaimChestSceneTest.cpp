@@ -5,6 +5,8 @@
 #include "rewards/AnimatedChest.h"
 #include "rewards/ChestGrade.h"
 #include "rewards/ChestSceneButtons.h"
+#include "rewards/ChestWinnings.h"
+#include "engine/scene/Text.h"
 #include "rewards/ClaimChestScene.h"
 #include "tests/rewards/ChestSceneFixture.h"
 
@@ -33,6 +35,7 @@ TEST_F(ClaimChestSceneTest, PaysAtLoadAndTheTapOnlyShows) {
         EXPECT_EQ(Saved().Coin, coins + contents.coins);
         EXPECT_EQ(Saved().Gem, gems + contents.gems);
         EXPECT_TRUE(scene.TapLabel->ActiveSelf());
+        EXPECT_FALSE(scene.Winnings->Holder->ActiveSelf()) << "nothing won shows on a closed chest";
 
         auto& input = Engine::InputDispatcher::Instance();
         for (int tap = 0; tap < 2; ++tap) {
@@ -43,6 +46,11 @@ TEST_F(ClaimChestSceneTest, PaysAtLoadAndTheTapOnlyShows) {
         Run(2.5);
         EXPECT_EQ(scene.AnimatedChest->Frame(), 16);
         EXPECT_FALSE(scene.TapLabel->ActiveSelf());
+        // The amounts won stay under the open chest after their copies flew into the top bar.
+        EXPECT_TRUE(scene.Winnings->Holder->ActiveInHierarchy());
+        EXPECT_EQ(scene.Winnings->CoinText->GetText(), "+" + std::to_string(contents.coins));
+        EXPECT_EQ(scene.Winnings->GemText->GetText(), "+" + std::to_string(contents.gems));
+        EXPECT_EQ(scene.Winnings->GemPart->ActiveSelf(), contents.gems > 0);
         EXPECT_EQ(scene.NextLevelButton->anchoredPosition.x, ChestSceneButtons::ShownX);
         EXPECT_EQ(record().Coin, coins + contents.coins);
         EXPECT_EQ(record().Gem, gems + contents.gems);

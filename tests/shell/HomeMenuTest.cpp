@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Image.h"
 #include "foundation/prefs/NativeData.h"
 #include "shell/GameManager.h"
@@ -88,4 +89,20 @@ TEST(HomeScene, EventCountdownText) {
     EXPECT_EQ(HomeScene::FormatTimeLeft(days(1) + hours(2) + minutes(3) + seconds(40)), "1D 2H 3M");
     EXPECT_EQ(HomeScene::FormatTimeLeft(minutes(59)), "0D 0H 59M");
     EXPECT_EQ(HomeScene::FormatTimeLeft(-minutes(5)), "0D 0H 0M");
+}
+
+// A tap on the dimmed screen beside the panel closes a dialog that has a
+// close control; a tap on the panel itself does not.
+TEST_F(HomeMenuTest, TapOutsideTheDialogClosesIt) {
+    auto& input = Engine::InputDispatcher::Instance();
+    const auto tapAt = [&](Engine::Vec2 at) {
+        input.PointerDown(at);
+        input.PointerUp(at);
+        game.Run(0.4);
+    };
+    tapAt(menu->Content->CanvasCenter());
+    EXPECT_TRUE(menu->ActiveSelf()) << "a tap on the panel keeps it open";
+    const Engine::Vec2 below{0, menu->Content->CanvasCenter().y - menu->Content->Size().y / 2 - 60};
+    tapAt(below);
+    EXPECT_FALSE(menu->ActiveSelf()) << "a tap beside the panel closes it";
 }

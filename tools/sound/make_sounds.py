@@ -18,6 +18,7 @@ import wave
 import zlib
 
 import dsp
+import loudness
 from catalogue import CLIPS
 
 EFFECT_QUALITY = "5"
@@ -26,6 +27,14 @@ MUSIC_QUALITY = "4"
 # Dense effects (a buzz, a sweep) would sound much louder than a click at the
 # same peak, so no effect is left louder than this on average.
 EFFECT_RMS_CEILING_DBFS = -15.0
+
+# Effects are brought near one programme loudness (BS.1770, see loudness.py):
+# one further than the tolerance from the target is moved to the target, as
+# far as its peak may rise. Effects already near it are left untouched, so
+# their files stay as they were.
+EFFECT_LOUDNESS_LUFS = -16.0
+EFFECT_LOUDNESS_TOLERANCE_LU = 1.5
+EFFECT_PEAK_LIMIT_DBFS = -1.0
 
 
 def _seed_for(name):
@@ -69,8 +78,22 @@ def render(clip):
             gain *= ceiling / rms
     channels = [dsp.scaled(channel, gain) for channel in channels]
     if not clip.loops:
+        channels = _levelled(channels)
+    if not clip.loops:
         channels = [dsp.fade_edges(channel, 0.0005, 0.01) for channel in channels]
     return channels
+
+
+def _levelled(channels):
+    """The effect moved to the common loudness when it is far from it."""
+    measured = loudness.integrated(channels, dsp.RATE)
+    offset = EFFECT_LOUDNESS_LUFS - measured
+    if abs(offset) <= EFFECT_LOUDNESS_TOLERANCE_LU:
+        return channels
+    gain = 10.0 ** (offset / 20.0)
+    peak_room = (10.0 ** (EFFECT_PEAK_LIMIT_DBFS / 20.0)) / max(dsp.peak(channel) for channel in channels)
+    gain = min(gain, peak_room)
+    return [dsp.scaled(channel, gain) for channel in channels]
 
 
 def encode(clip, channels, folder):

@@ -4,7 +4,9 @@
     report.py FOLDER
 
 For each clip in the catalogue: that the file exists and decodes, its
-duration, channel count, peak and RMS level as decoded, and its size. For
+duration, channel count, peak and RMS level as decoded, its loudness
+(BS.1770 gated, in LUFS; see loudness.py), and its size. The effects'
+median loudness and each effect further than 2 LU from it are listed last. For
 the clips that loop it also measures the seam: the jump from the last sample
 to the first, compared with the jump between neighbouring samples that only
 one step in a thousand inside the clip exceeds. A seam no larger than the
@@ -18,7 +20,11 @@ import subprocess
 import sys
 
 import dsp
+import loudness
 from catalogue import CLIPS
+
+# Effects are brought within this many LU of their median loudness.
+LOUDNESS_SPREAD_LU = 2.0
 
 
 def _decode(path):
@@ -53,7 +59,8 @@ def main(arguments):
     folder = arguments[0]
     failures = 0
     total_bytes = 0
-    print(f"{'clip':28} {'seconds':>8} {'ch':>2} {'peak dBFS':>9} {'rms dBFS':>8} {'bytes':>8}  seam")
+    print(f"{'clip':28} {'seconds':>8} {'ch':>2} {'peak dBFS':>9} {'rms dBFS':>8} {'LUFS':>7} {'bytes':>8}  seam")
+    effect_loudness = {}
     for clip in CLIPS:
         path = os.path.join(folder, clip.name + ".ogg")
         if not os.path.isfile(path):
@@ -76,8 +83,20 @@ def main(arguments):
             seam += "  CLIPS"
             failures += 1
         seconds = len(channels[0]) / dsp.RATE
-        print(f"{clip.name:28} {seconds:8.3f} {len(channels):2d} {_dbfs(peak):9.2f} {_dbfs(rms):8.2f} {size:8d}  {seam}")
+        lufs = loudness.integrated(channels, dsp.RATE)
+        if not clip.loops:
+            effect_loudness[clip.name] = lufs
+        print(f"{clip.name:28} {seconds:8.3f} {len(channels):2d} {_dbfs(peak):9.2f} {_dbfs(rms):8.2f} {lufs:7.1f} "
+              f"{size:8d}  {seam}")
     print(f"total {total_bytes} bytes ({total_bytes / 1048576:.2f} MiB) in {len(CLIPS)} clips")
+    if effect_loudness:
+        values = sorted(effect_loudness.values())
+        median = values[len(values) // 2]
+        outside = {n: v - median for n, v in effect_loudness.items() if abs(v - median) > LOUDNESS_SPREAD_LU}
+        print(f"effects: median {median:.1f} LUFS, from {values[0] - median:+.1f} to {values[-1] - median:+.1f} LU; "
+              f"{len(outside)} outside +-{LOUDNESS_SPREAD_LU:g} LU")
+        for name, offset in sorted(outside.items(), key=lambda item: item[1]):
+            print(f"  {name:28} {offset:+.1f} LU")
     return 1 if failures else 0
 
 
