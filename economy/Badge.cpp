@@ -11,6 +11,7 @@
 #include "foundation/save/StorageManager.h"
 #include "shell/GameManager.h"
 #include "shell/Style.h"
+#include "shell/Widgets.h"
 #include "shell/audio/AudioManager.h"
 
 namespace {
@@ -68,6 +69,8 @@ Badge::Badge() : Engine::Node("Badge") {
     label->sizeDelta = {220, 50};
     label->anchoredPosition = {0, -EmblemSize / 2 - 15};
     label->shadowColor = Style::TextShadow;
+    // A dark rim keeps the label readable on every background it meets.
+    Widgets::Rim(*label);
     RankLabel = label.get();
 }
 

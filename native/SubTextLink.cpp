@@ -18,7 +18,7 @@ SubTextLink::SubTextLink(std::string name, std::vector<Piece> pieces, float font
         text->sizeDelta = {piece.width, fontSize * 1.6f};
         text->anchoredPosition = {left + piece.width / 2, 0};
         text->wrap = false;
-        text->color = piece.id.empty() ? Style::TextDark : Style::Violet;
+        text->color = piece.id.empty() ? Style::TextDark : Style::Link;
         texts_.push_back(text.get());
         left += piece.width;
     }

@@ -49,6 +49,7 @@ BattlePassScrollScene::BattlePassScrollScene() : Transitionable("BattlePassScrol
                                    {960, 70}, Style::CaptionSize, true);
     unlocked->color = Style::Gold;
     unlocked->shadowColor = Style::TextShadow;
+    Widgets::Rim(*unlocked);
     UnlockedButton = unlocked.get();
     CloseButton = Widgets::IconButton(*this, "CloseButton", "Textures/UI/back", {0, -700}, 130, [this] { Close(); }).get();
 

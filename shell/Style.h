@@ -12,6 +12,8 @@ inline constexpr Engine::Color Accent = Engine::Color::FromRgb(0xFF4FA3);
 inline constexpr Engine::Color Gold = Engine::Color::FromRgb(0xFFC933);
 inline constexpr Engine::Color TextLight = Engine::Color::FromRgb(0xFFFFFF);
 inline constexpr Engine::Color TextDark = Engine::Color::FromRgb(0x2B1D5E);
+// Tappable links in running text (readable on the light panels).
+inline constexpr Engine::Color Link = Engine::Color::FromRgb(0x5B2DD9);
 inline constexpr Engine::Color TextMuted = Engine::Color::FromRgb(0x6B5E9A);
 inline constexpr Engine::Color TextShadow{0x1B / 255.0f, 0x0C / 255.0f, 0x45 / 255.0f, 0.35f};
 // The dark rim round light lettering on colour (Night Indigo).
