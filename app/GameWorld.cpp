@@ -19,6 +19,7 @@
 #include "offers/StoreDialog.h"
 #include "economy/CurrencyOffers.h"
 #include "offers/CustomDialogManager.h"
+#include "offers/ModulerCustomDialog.h"
 #include "play/CategorySelectScene.h"
 #include "play/GameScene.h"
 #include "play/LevelCompleteScene.h"
@@ -41,6 +42,7 @@
 #include "services/EventLogger.h"
 #include "services/ConsentManager.h"
 #include "services/FBManager.h"
+#include "services/FirebaseFrameCheck.h"
 #include "services/FirebaseManager.h"
 #include "services/NotificationManager.h"
 #include "services/ServicesCoreManager.h"
@@ -147,12 +149,14 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     Engine::App::Instance().SetFocusHandler([](bool gained) {
         if (FBManager::Instance) FBManager::Instance->OnFocusChanged(gained);
     });
+    customDialogs_->ModulerDialog = DialogsLayer->AddNew<ModulerCustomDialog>().get();
     // Web pages of the ad placements lie over the screens and dialogs.
     root->AddNew<FalconManager>();
     // Flying coins, gems and stars pass over everything, dialogs included.
     auto earnItems = root->AddNew<EarnItemManager>();
     // The house ad covers everything, flying items included.
     houseAdProvider->SetPanel(root->AddNew<AdvertLayer>()->Panel);
+    root->AddNew<FirebaseFrameCheck>();
 
     GameManager& g = *game_;
     g.LevelManager = levels_.get();

@@ -18,7 +18,8 @@ void ShowDialogOrLog(int type) {
 }  // namespace
 
 void CurrencyOffers::OfferCoins() {
-    if (auto* game = GameManager::Instance()) game->InvokeCustomDialog(CustomDialog::Location::OUT_OF_COINS);
+    auto* game = GameManager::Instance();
+    if (game && game->InvokeCustomDialog(CustomDialog::Location::OUT_OF_COINS)) return;
     ShowDialogOrLog(CoinsDialogType);
 }
 

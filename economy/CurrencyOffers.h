@@ -14,7 +14,7 @@ public:
     static inline std::function<void()> HideStoreDialog;
 
     // Short of coins: the remote-configured offer for the out-of-coins moment
-    // first, then the out-of-currency dialog for coins.
+    // first; only when none was shown, the out-of-currency dialog for coins.
     static void OfferCoins();
     // Short of gems: the out-of-currency dialog for gems.
     static void OfferGems();

@@ -15,15 +15,14 @@ NotificationManager::~NotificationManager() {
 
 void NotificationManager::Init() {
     std::shared_ptr<NotificationPermissionRequest> request = CreateRequest();
-    Engine::Scheduler::Instance().Start(AwaitPermission(this, std::move(request)));
+    Engine::Scheduler::Instance().Start(AwaitPermission(std::move(request)));
 }
 
-Engine::Task NotificationManager::AwaitPermission(NotificationManager* manager,
-                                                  std::shared_ptr<NotificationPermissionRequest> request) {
-    manager->status_ = request->Status();
-    while (manager->status_ == "RequestPending") {
+Engine::Task NotificationManager::AwaitPermission(std::shared_ptr<NotificationPermissionRequest> request) {
+    status_ = request->Status();
+    while (status_ == "RequestPending") {
         co_await Engine::NextFrame();
-        manager->status_ = request->Status();
+        status_ = request->Status();
     }
-    Debug::Log("Permission result: " + manager->status_);
+    Debug::Log("Permission result: " + status_);
 }

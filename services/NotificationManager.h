@@ -29,8 +29,9 @@ public:
 
 private:
     // Looks at the request each frame while it is pending, then logs the result.
-    static Engine::Task AwaitPermission(NotificationManager* manager,
-                                        std::shared_ptr<NotificationPermissionRequest> request);
+    // A member, not a static function: clang 14 cannot build this coroutine
+    // as a static one under the fuzzing sanitizers.
+    Engine::Task AwaitPermission(std::shared_ptr<NotificationPermissionRequest> request);
 
     std::string status_;
 };

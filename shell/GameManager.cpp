@@ -66,8 +66,8 @@ void GameManager::ReleaseInput() {
 
 bool GameManager::HasInternet() const { return Engine::Reachability::HasNetwork(); }
 
-void GameManager::InvokeCustomDialog(CustomDialog::Location location) {
-    if (CustomDialogManager::Instance) CustomDialogManager::Instance->Invoke(location);
+bool GameManager::InvokeCustomDialog(CustomDialog::Location location) {
+    return CustomDialogManager::Instance && CustomDialogManager::Instance->Invoke(location);
 }
 
 std::optional<std::chrono::system_clock::time_point> GameManager::EventEndTime() const {

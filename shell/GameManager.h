@@ -118,8 +118,9 @@ public:
 
     // The running weekend event's end.
     std::optional<std::chrono::system_clock::time_point> EventEndTime() const;
-    // Shows a remote-configured dialog for the moment of play, when one is due.
-    void InvokeCustomDialog(CustomDialog::Location location);
+    // Shows a remote-configured dialog for the moment of play, when one is
+    // due; true when one was shown.
+    bool InvokeCustomDialog(CustomDialog::Location location);
 
 private:
     // Slides from the home or level-select scene to the event scene.

@@ -50,7 +50,7 @@ bool ReadFile(const fs::path& path, std::string& bytes) {
 
 }  // namespace
 
-int ServeCommand::Run(const fs::path& built, int port, const std::string& tokenFile) {
+int ServeCommand::Run(const fs::path& built, int port, const std::string& tokenFile, const std::string& configFile) {
     std::string token;
     if (!tokenFile.empty()) {
         bool readable = false;
@@ -71,6 +71,11 @@ int ServeCommand::Run(const fs::path& built, int port, const std::string& tokenF
     std::error_code ec;
     if (!fs::is_regular_file(root / ContentLayout::ServerList(), ec)) {
         std::cerr << built.string() << " holds no built server catalogue (run quorvix-content build first)\n";
+        return 2;
+    }
+
+    if (!configFile.empty() && !fs::is_regular_file(configFile, ec)) {
+        std::cerr << "cannot read the configuration file " << configFile << "\n";
         return 2;
     }
 
@@ -96,6 +101,25 @@ int ServeCommand::Run(const fs::path& built, int port, const std::string& tokenF
         }
         response.set_content(list, "application/json");
     });
+    if (!configFile.empty()) {
+        server.Get(ConfigPath, [&](const httplib::Request& request, httplib::Response& response) {
+            if (!request.has_header("Authentication") || !SameToken(request.get_header_value("Authentication"), token)) {
+                response.status = 401;
+                response.set_content("{\"error\":\"unauthorized\"}", "application/json");
+                return;
+            }
+            std::error_code sizeError;
+            const auto size = fs::file_size(configFile, sizeError);
+            std::string document;
+            if (sizeError || size > MaxConfigBytes || !ReadFile(configFile, document) || document.size() > MaxConfigBytes) {
+                std::cerr << "the configuration file " << configFile << " is missing, unreadable or over "
+                          << MaxConfigBytes << " bytes\n";
+                response.status = 500;
+                return;
+            }
+            response.set_content(document, "application/json");
+        });
+    }
     // Archive paths: only the two shapes the game asks for, each mapped onto
     // a file under the server folder; nothing else of the disk is reachable.
     const std::string storage = "/" + ContentLayout::StorageFolder();
@@ -146,7 +170,7 @@ int ServeCommand::Run(const fs::path& built, int port, const std::string& tokenF
 
 #else
 
-int ServeCommand::Run(const fs::path&, int, const std::string&) {
+int ServeCommand::Run(const fs::path&, int, const std::string&, const std::string&) {
     std::cerr << "serve is not part of this build: it needs the cpp-httplib library linked "
                  "(pkg-config cpp-httplib)\n";
     return 2;

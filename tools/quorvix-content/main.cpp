@@ -27,8 +27,9 @@ const char* Usage =
     "      itself (category folders), reads it as build does and runs the content checks below\n"
     "  quorvix-content flags DIR\n"
     "      summarises the questions a player reported (DIR: the game's data folder)\n"
-    "  quorvix-content serve DIR --port N [--token-file FILE] [--settings FILE]\n"
-    "      serves a built catalogue on 127.0.0.1 (port 0: any free port)\n"
+    "  quorvix-content serve DIR --port N [--token-file FILE] [--config FILE] [--settings FILE]\n"
+    "      serves a built catalogue on 127.0.0.1 (port 0: any free port); with --config,\n"
+    "      also the remote configuration document FILE at /api/config/quorvix\n"
     "--key N is the question-file key byte (default: the setting QuestionKeyByte).\n";
 
 // The full help: the usage and what each content check means.
@@ -48,7 +49,8 @@ std::optional<Arguments> Parse(int argc, char** argv, std::string& error) {
             arguments.positional.push_back(word);
             continue;
         }
-        if (word != "--key" && word != "--settings" && word != "--port" && word != "--token-file") {
+        if (word != "--key" && word != "--settings" && word != "--port" && word != "--token-file" &&
+            word != "--config") {
             error = "unknown option " + word;
             return std::nullopt;
         }
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
         if (!option("--token-file").empty() &&
             !Engine::PathCheck::ReadRegularFile(option("--token-file"), 4096, token, error))
             return PathProblem("the token file " + error);
-        return ServeCommand::Run(positional[0], int(*port), option("--token-file"));
+        return ServeCommand::Run(positional[0], int(*port), option("--token-file"), option("--config"));
     }
     return Fail("unknown command " + command);
 }

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Vec2.h"
+#include "engine/scene/Node.h"
+
+namespace Engine {
+class Image;
+class Tween;
+}  // namespace Engine
+
+// The frame of a remote-configured dialog: a black overlay over the whole
+// screen that catches taps, and the content panel. It opens with a 0.5 s fade
+// of the overlay and a 0.25 s pop of the panel, and closes in 0.1 s.
+class CustomBaseDialog : public Engine::Node {
+public:
+    CustomBaseDialog(std::string name, Engine::Vec2 panelSize);
+
+    // Opens with the overlay fading to 0.8 black and the panel scaling up.
+    void Show();
+    // Fades and scales out, then switches the dialog off.
+    void Hide();
+    // Shown, and not on its way out.
+    bool IsOpen() const { return ActiveSelf() && !closing_; }
+
+    Engine::Image* Overlay = nullptr;
+    Engine::Image* Content = nullptr;
+
+private:
+    void StopAnimations();
+
+    std::shared_ptr<Engine::Tween> overlayTween_;
+    std::shared_ptr<Engine::Tween> contentTween_;
+    bool closing_ = false;
+};
