@@ -79,7 +79,8 @@ int GameApp::Main(int argc, char** argv) {
     const GamePreset& preset = GamePreset::Instance();
     Engine::AppOptions appOptions;
     appOptions.headless = options.headless;
-    appOptions.fixedStep = options.headless ? 1.0 / 60.0 : 0.0;
+    // Headless runs and autoplay (in a window too) step fixed frames, as fast as they can.
+    appOptions.fixedStep = options.headless || options.autoplayLevels ? 1.0 / 60.0 : 0.0;
     appOptions.frameRate = preset.TargetFrameRate > 0 ? preset.TargetFrameRate : 60;
     appOptions.fullRedraw = options.fullRedraw;
     auto& app = Engine::App::Instance();

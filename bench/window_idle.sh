@@ -15,6 +15,8 @@ shift $(( $# >= 2 ? 2 : $# ))
 [ "${1:-}" = "--" ] && shift
 command -v Xvfb >/dev/null || { echo "needs Xvfb (package xvfb)" >&2; exit 1; }
 data=$(mktemp -d)
+# A returning player: the privacy question of a first launch was answered.
+echo '{"answer": "agreed"}' > "$data/consent.json"
 log=$(mktemp)
 display=:$(( 90 + RANDOM % 400 ))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

@@ -145,7 +145,9 @@ int App::Run() {
     while (!quitting_) {
         const unsigned long long start = SDL_GetPerformanceCounter();
         Step();
-        if (!options_.headless) {
+        // A window on fixed frames (autoplay) runs as fast as it can; a real-time
+        // one waits out the rest of its frame.
+        if (!options_.headless && options_.fixedStep <= 0) {
             // Vsync paces most displays; this keeps a software renderer from spinning.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                                  static_cast<double>(SDL_GetPerformanceFrequency());

@@ -19,7 +19,8 @@ struct AppOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     std::string title = "Quorvix";
-    // Virtual seconds per frame; 0 = real time (a window's default).
+    // Virtual seconds per frame; 0 = real time (a window's default). A window
+    // on fixed frames is not paced: it steps as fast as it can.
     double fixedStep = 0;
     int frameRate = 60;
     // Draw and show every frame whole instead of only what changed.

@@ -124,6 +124,7 @@ bool Renderer::Open(bool headless, int windowWidth, int windowHeight, const std:
 }
 
 void Renderer::Close() {
+    preparedCopies_.Clear();
     for (auto& [key, cached] : textCache_) SDL_DestroyTexture(cached.texture);
     textCache_.clear();
     textIds_.clear();
@@ -309,10 +310,24 @@ void Renderer::Present(const Rect& area) {
 SDL_Texture* Renderer::TextureOf(Sprite* sprite) {
     if (!sprite) return nullptr;
     if (sprite->Texture()) return sprite->Texture();
+    // In the canvas's own layout (with alpha), so drawing it converts nothing.
+    const Uint32 format = PreparedCopies::WithAlpha(canvas_->format->format);
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height());
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height());
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, sprite->Pixels().data(), sprite->Width() * 4);
+    const auto& rgba = sprite->Pixels();
+    const int pitch = sprite->Width() * 4;
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, rgba.data(), pitch);
+    } else {
+        std::vector<uint8_t> converted(rgba.size());
+        SDL_ConvertPixels(sprite->Width(), sprite->Height(), SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch, format,
+                          converted.data(), pitch);
+        SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
+    }
+    bool opaque = !rgba.empty();
+    for (size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
+    sprite->SetOpaque(opaque);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     sprite->SetTexture(texture);
     // A picture read from a file keeps only its texture; the file is read again if needed.
@@ -321,8 +336,9 @@ SDL_Texture* Renderer::TextureOf(Sprite* sprite) {
 }
 
 void Renderer::ReleaseUnusedPictures() {
-    // Text pictures unused for a while, and picture textures not drawn for
-    // about ten seconds of frames, so neither grows without end.
+    // Text pictures unused for a while, picture textures not drawn for about
+    // five seconds of frames and prepared copies not used for two, so none
+    // grows without end and a screen left behind soon gives its memory back.
     for (auto it = textCache_.begin(); it != textCache_.end();) {
         if (frameCount_ - it->second.lastUse > 240) {
             textIds_.erase(it->second.texture);
@@ -332,7 +348,8 @@ void Renderer::ReleaseUnusedPictures() {
             ++it;
         }
     }
-    Sprite::ReleaseTexturesDrawnBefore(frameCount_ > 600 ? frameCount_ - 600 : 0);
+    Sprite::ReleaseTexturesDrawnBefore(frameCount_ > 300 ? frameCount_ - 300 : 0);
+    preparedCopies_.ReleaseUsedBefore(frameCount_ > 120 ? frameCount_ - 120 : 0);
 }
 
 void Renderer::DrawQuadFast(SDL_Texture* texture, Sprite* sprite, const DrawVertex* quad) {
@@ -366,9 +383,42 @@ void Renderer::DrawQuadFast(SDL_Texture* texture, Sprite* sprite, const DrawVert
     const SDL_Rect source{static_cast<int>(tl.uv.x * w + 0.5f), static_cast<int>(tl.uv.y * h + 0.5f),
                           std::max(1, static_cast<int>((tr.uv.x - tl.uv.x) * w + 0.5f)),
                           std::max(1, static_cast<int>((bl.uv.y - tl.uv.y) * h + 0.5f))};
-    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
-    SDL_SetTextureAlphaMod(texture, channel(c.a));
+    const Uint8 r = channel(c.r), g = channel(c.g), b = channel(c.b), a = channel(c.a);
+    if (a == 0) return;  // fully transparent: nothing to blend
+    const bool plainCopy = source.w == dest.w && source.h == dest.h && (r & g & b & a) == 255;
+    if (!plainDrawing_ && !plainCopy) {
+        uint64_t picture = 0;
+        if (sprite) {
+            picture = sprite->Id();
+        } else if (const auto id = textIds_.find(texture); id != textIds_.end()) {
+            picture = id->second | (1ull << 63);
+        }
+        if (picture) {
+            const PreparedCopies::Key key{picture, source.x, source.y, source.w, source.h, dest.w, dest.h,
+                                          (uint32_t(r) << 24) | (uint32_t(g) << 16) | (uint32_t(b) << 8) | a};
+            bool opaque = sprite && sprite->Opaque();
+            if (SDL_Texture* copy =
+                    preparedCopies_.Find(renderer_, canvas_->format->format, key, texture, frameCount_, opaque)) {
+                SDL_RenderCopy(renderer_, copy, nullptr, &dest);
+                return;
+            }
+        }
+    }
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    if (plainCopy && !plainDrawing_ && sprite && sprite->Opaque()) {
+        // An opaque picture at its own size and colour covers what is below: a plain copy.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, texture, &source, &dest);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        return;
+    }
     SDL_RenderCopy(renderer_, texture, &source, &dest);
+}
+
+void Renderer::SetPlainDrawing(bool plain) {
+    plainDrawing_ = plain;
+    if (plain) preparedCopies_.Clear();
 }
 
 SDL_Texture* Renderer::TextTexture(TTF_Font* font, const std::string& text, int& width, int& height) {
@@ -435,7 +485,7 @@ std::vector<uint8_t> Renderer::CanvasPixels() const {
 }
 
 size_t Renderer::TextureBytes() const {
-    size_t bytes = Sprite::TextureBytes();
+    size_t bytes = Sprite::TextureBytes() + preparedCopies_.Bytes();
     for (const auto& [key, cached] : textCache_) bytes += static_cast<size_t>(cached.width) * cached.height * 4;
     return bytes;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawVertex.h"
+#include "engine/render/PreparedCopies.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -55,6 +56,10 @@ public:
     void Invalidate() { invalidated_ = true; }
     // Draws every frame whole, without comparing (for comparison and debugging).
     void SetFullRedraw(bool full) { fullRedraw_ = full; }
+    // Draws every picture the plain way, stretched, tinted and blended each
+    // time, without prepared copies or plain copies of opaque pictures (for
+    // comparing pictures; off by default).
+    void SetPlainDrawing(bool plain);
 
     // Triangles in canvas coordinates (centre origin, y up), textured by `sprite` or plain.
     void DrawTriangles(const std::vector<DrawVertex>& vertices, Sprite* sprite);
@@ -73,7 +78,7 @@ public:
 
     // The canvas pixels, row by row (tests compare pictures with them).
     std::vector<uint8_t> CanvasPixels() const;
-    // Bytes held by picture textures and by text pictures now.
+    // Bytes held by picture textures, text pictures and prepared copies now.
     size_t TextureBytes() const;
 
 private:
@@ -109,6 +114,10 @@ private:
     std::unordered_map<std::string, CachedText> textCache_;
     std::unordered_map<SDL_Texture*, uint64_t> textIds_;
     uint64_t nextTextId_ = 1;
+    // Prepared copies within this many bytes (a whole-canvas picture is 8 MB).
+    static constexpr size_t PreparedCopyBudget = 16u << 20;
+    PreparedCopies preparedCopies_{PreparedCopyBudget};
+    bool plainDrawing_ = false;
     unsigned long long frameCount_ = 0;
 };
 

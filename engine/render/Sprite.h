@@ -43,6 +43,9 @@ public:
     // it was last drawn in, and the release of textures.
     void SetTexture(SDL_Texture* texture);
     SDL_Texture* Texture() const { return texture_; }
+    // Whether every pixel is fully opaque (known once the texture is made).
+    bool Opaque() const { return opaque_; }
+    void SetOpaque(bool opaque) { opaque_ = opaque; }
     void MarkDrawn(unsigned long long frame) { lastDrawn_ = frame; }
     // Frees the decoded pixels of a picture read from a file (read again when needed).
     void DropDecodedPixels();
@@ -64,6 +67,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     uint64_t id_;
     unsigned long long lastDrawn_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace Engine
