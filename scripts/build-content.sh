@@ -19,6 +19,9 @@ if [[ -z "$tool" ]]; then
     tool="$build/quorvix-content"
 fi
 
+# The catalogue must pass the content checks before it is built in.
+"$tool" validate "$root/catalogue" || { echo "the catalogue has content problems: fix them first" >&2; exit 1; }
+
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$tool" build "$root/catalogue" "$work/out"
