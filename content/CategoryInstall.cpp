@@ -64,11 +64,18 @@ bool CategoryInstall::ServerHasNewer(const CategoryData& category) {
 }
 
 bool CategoryInstall::InstallBuiltIn(const CategoryData& category) {
+    if (!CategoryListReader::IsPlainFileName(category.Key)) return false;
     const auto archive = Engine::Resources::Find(ArchiveResource(category));
     if (!archive) return false;
+    // Like every archive, a built-in one unpacks only into its own folder and
+    // within the size limit; a half-filled folder is unpacked over, which completes it.
     std::string error;
+    Engine::ZipLimits limits;
+    limits.maxTotalBytes = AssetDownloadManager::ArchiveMaxUnpackBytes();
+    Engine::ZipExtractor::Options options;
+    options.ownFolder = category.Key;
     if (!Engine::ZipExtractor::ExtractFile(*archive, Constants::CategoryRemoteAssetPath(),
-                                           Engine::ZipExtractor::Existing::Overwrite, error)) {
+                                           Engine::ZipExtractor::Existing::Overwrite, error, limits, options)) {
         Engine::Log::Error("The built-in archive of " + category.Key + " cannot be unpacked: " + error);
         return false;
     }
@@ -76,5 +83,6 @@ bool CategoryInstall::InstallBuiltIn(const CategoryData& category) {
         Engine::Log::Error("The built-in archive of " + category.Key + " holds no readable question file");
         return false;
     }
+    Engine::Log::Info("Installed " + category.Key + " from its built-in archive");
     return true;
 }

@@ -1,12 +1,13 @@
 #include "content/EventCategoryCheck.h"
 
-#include "content/BuiltInArchive.h"
+#include "content/AssetDownloadManager.h"
 #include "content/CategoryData.h"
+#include "content/CategoryInstall.h"
 #include "content/QuestionCache.h"
 #include "engine/core/Log.h"
 
 bool EventCategoryCheck::CanRun(const CategoryData& category) {
-    if (!BuiltInArchive::InstallIfMissing(category)) {
+    if (!AssetDownloadManager::IsDownloaded(category) && !CategoryInstall::InstallBuiltIn(category)) {
         Engine::Log::Error("The event category " + category.Name +
                            " has no content on the device and none built in: no event runs");
         return false;
