@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
 #include "engine/storage/AtomicFile.h"
-#include "foundation/save/SaveFileAside.h"
+#include "engine/files/RegularFile.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void QuestionFlags::Load() {
     }
     if (!read) {
         std::string error;
-        const auto aside = SaveFileAside::Keep(path_, error);
+        const auto aside = Engine::RegularFile::KeepAside(path_, error);
         if (aside.empty())
             Engine::Log::Error("The question reports " + path_.string() + " are damaged and cannot be kept aside: " +
                                error + "; reports are not saved this run");

@@ -104,7 +104,10 @@ fs::path RegularFile::KeepAside(const fs::path& path, std::string& error) {
         std::error_code code;
         fs::rename(path, target, code);
         if (!code) return target;
-        error = "cannot move " + path.string() + " to " + target.string() + ": " + code.message();
+        // A file that cannot be moved is at least copied, so it is not lost.
+        std::error_code copyCode;
+        if (fs::copy_file(path, target, copyCode)) return target;
+        error = "cannot move or copy " + path.string() + " to " + target.string() + ": " + code.message();
         return {};
     }
     error = "no free name to keep " + path.string() + " aside";

@@ -24,7 +24,8 @@ public:
     static bool IsPresentButNotRegular(const std::filesystem::path& path);
 
     // Renames whatever is at `path` to "<path>.damaged-<UTC time>" (a free
-    // name), so it is neither read again nor lost. The new path, or empty
+    // name, with a counter when that one is taken; a file that cannot be
+    // renamed is copied), so it is neither read again nor lost. The new path, or empty
     // with `error` filled.
     static std::filesystem::path KeepAside(const std::filesystem::path& path, std::string& error);
 };

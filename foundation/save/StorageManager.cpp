@@ -12,7 +12,6 @@
 #include "engine/time/Clock.h"
 #include "foundation/presets/GamePreset.h"
 #include "foundation/save/GameDataFile.h"
-#include "foundation/save/SaveFileAside.h"
 
 namespace {
 
@@ -95,7 +94,7 @@ bool StorageManager::LoadData() {
 // for this run so the file is not overwritten.
 bool StorageManager::KeepAside(const std::filesystem::path& path, const std::string& reason) {
     std::string error;
-    auto keptAs = SaveFileAside::Keep(path, error);
+    auto keptAs = Engine::RegularFile::KeepAside(path, error);
     if (keptAs.empty()) {
         Engine::Log::Error("Save file " + path.string() + " cannot be read (" + reason +
                            ") and cannot be kept aside (" + error +
@@ -140,7 +139,7 @@ bool StorageManager::RefreshBackup() {
     auto backup = BackupFilePath();
     if (Engine::RegularFile::IsPresentButNotRegular(backup)) {
         std::string error;
-        const auto keptAs = SaveFileAside::Keep(backup, error);
+        const auto keptAs = Engine::RegularFile::KeepAside(backup, error);
         if (keptAs.empty())
             Engine::Log::Error("Backup save " + backup.string() + " is not a file and cannot be kept aside: " + error);
         else
