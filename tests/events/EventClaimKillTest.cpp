@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/PrivateDisplay.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,39 +35,6 @@ std::string ReadAll(const fs::path& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-// An X server of the test's own, so no other window test shares its display.
-class OwnDisplay {
-public:
-    OwnDisplay() {
-        int numberPipe[2];
-        if (pipe(numberPipe) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(numberPipe[0]);
-            const std::string fd = std::to_string(numberPipe[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x1080x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(numberPipe[1]);
-        char number[16] = {};
-        const ssize_t got = read(numberPipe[0], number, sizeof number - 1);
-        close(numberPipe[0]);
-        if (got > 0) name_ = ":" + std::string(number, static_cast<size_t>(got - (number[got - 1] == '\n')));
-    }
-    ~OwnDisplay() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
 
 struct Balances {
     int coins = -1, gems = -1;
@@ -113,7 +82,7 @@ TEST(EventClaimKill, KillDuringTheFlightNeitherLosesNorRepeatsTheReward) {
                                            "expect-active EventScene/ClaimButton true\n"
                                            "tap EventScene/ClaimButton\nscreenshot "
                                         << claimed.string() << "\nwait 30\nquit\n";
-    OwnDisplay display;
+    PrivateDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "no X server";
     const fs::path log = folder / "window.log";
     const pid_t game = fork();

@@ -19,7 +19,7 @@
 #include "services/NotificationManager.h"
 #include "services/ServicesCoreManager.h"
 #include "shell/GameManager.h"
-#include "tests/services/OwnDisplay.h"
+#include "tests/support/PrivateDisplay.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -45,7 +45,7 @@ void PushFocus(Uint32 windowId, Uint8 change) {
 // losing and then regaining focus) reports one more app activation to the
 // social SDK; a focus gained without a loss before it is no return.
 TEST(SocialActivation, TwoReturnsFromTheBackgroundAreTwoActivations) {
-    OwnDisplay display;
+    PrivateDisplay display;
     if (!display.Ready()) GTEST_SKIP() << "Xvfb could not be started";
     GameHarness harness("2026-12-23T08:00:00Z", true);
     std::string error;
