@@ -9,26 +9,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Image.h"
+#include "tests/support/HeadlessCanvas.h"
 
-namespace {
-class SeamlessDrawingTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::AppOptions options;
-        options.headless = true;
-        std::string error;
-        ASSERT_TRUE(app().Open(options, error)) << error;
-        app().clearColor = Engine::Color::FromRgb(0x0000FF);
-    }
-    void TearDown() override { app().Close(); }
-    Engine::App& app() { return Engine::App::Instance(); }
-    // The canvas pixel at (x, y), top-left origin, as 0xRRGGBB.
-    uint32_t PixelAt(const std::vector<uint8_t>& pixels, int x, int y) {
-        const uint8_t* p = &pixels[(static_cast<size_t>(y) * Engine::Renderer::CanvasWidth + x) * 4];
-        return (p[0] << 16) | (p[1] << 8) | p[2];
-    }
-};
-}  // namespace
+using SeamlessDrawingTest = HeadlessCanvas;
 
 // A solid sliced picture drawn at scales 0.1 to 1.0, at sizes and places that
 // fall between pixels, covers its whole area: no background shows through
@@ -49,12 +32,7 @@ TEST_F(SeamlessDrawingTest, SlicedPictureHasNoGapsAtAnyScale) {
         image->sizeDelta = {333.3f, 217.7f};
         image->anchoredPosition = {13.37f * step, -7.71f * step};
         image->scale = {scale, scale};
-        const auto bytes = [&] {
-            app().Draw();
-            app().GetRenderer().Invalidate();
-            app().GetRenderer().EndFrame();
-            return app().GetRenderer().CanvasPixels();
-        }();
+        const auto bytes = DrawWhole();
         const float halfW = 333.3f * scale / 2, halfH = 217.7f * scale / 2;
         const float cx = Engine::Renderer::CanvasWidth / 2.0f + image->anchoredPosition.x;
         const float cy = Engine::Renderer::CanvasHeight / 2.0f - image->anchoredPosition.y;
@@ -65,4 +43,3 @@ TEST_F(SeamlessDrawingTest, SlicedPictureHasNoGapsAtAnyScale) {
         EXPECT_EQ(gaps, 0) << "scale " << scale;
     }
 }
-
