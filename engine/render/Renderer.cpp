@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
@@ -209,6 +210,7 @@ Rect Renderer::EndFrame() {
     if (!IsEmpty(area)) DrawArea(area);
     std::swap(previousFrame_, frame_);
     frame_.Clear();
+    Sprite::ReleaseOldestTexturesOver(PictureTextureBudget, frameCount_);
     if (++frameCount_ % 120 == 0) ReleaseUnusedPictures();
     return area;
 }
@@ -312,27 +314,67 @@ SDL_Texture* Renderer::TextureOf(Sprite* sprite) {
     if (sprite->Texture()) return sprite->Texture();
     // In the canvas's own layout (with alpha), so drawing it converts nothing.
     const Uint32 format = PreparedCopies::WithAlpha(canvas_->format->format);
+    const bool fromFile = !sprite->PendingFile().empty();
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height());
+        SDL_CreateTexture(renderer_, format, fromFile ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                          sprite->Width(), sprite->Height());
     if (!texture) return nullptr;
-    const auto& rgba = sprite->Pixels();
-    const int pitch = sprite->Width() * 4;
-    if (format == SDL_PIXELFORMAT_RGBA32) {
-        SDL_UpdateTexture(texture, nullptr, rgba.data(), pitch);
+    bool opaque = false;
+    if (fromFile) {
+        opaque = FillFromFile(texture, *sprite, format);
     } else {
-        std::vector<uint8_t> converted(rgba.size());
-        SDL_ConvertPixels(sprite->Width(), sprite->Height(), SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch, format,
-                          converted.data(), pitch);
-        SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
+        const auto& rgba = sprite->Pixels();
+        const int pitch = sprite->Width() * 4;
+        if (format == SDL_PIXELFORMAT_RGBA32) {
+            SDL_UpdateTexture(texture, nullptr, rgba.data(), pitch);
+        } else {
+            std::vector<uint8_t> converted(rgba.size());
+            SDL_ConvertPixels(sprite->Width(), sprite->Height(), SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch, format,
+                              converted.data(), pitch);
+            SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
+        }
+        opaque = !rgba.empty();
+        for (size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
     }
-    bool opaque = !rgba.empty();
-    for (size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
     sprite->SetOpaque(opaque);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     sprite->SetTexture(texture);
     // A picture read from a file keeps only its texture; the file is read again if needed.
     sprite->DropDecodedPixels();
     return texture;
+}
+
+bool Renderer::FillFromFile(SDL_Texture* texture, const Sprite& sprite, Uint32 format) {
+    // Converted straight into the texture's own pixels: while a picture is
+    // read its pixels exist twice (the decoded file and the texture), never more.
+    SDL_Surface* loaded = IMG_Load(sprite.PendingFile().c_str());
+    void* pixels = nullptr;
+    int pitch = 0;
+    const bool fits = loaded && loaded->w == sprite.Width() && loaded->h == sprite.Height();
+    if (!fits || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        Log::Error("cannot decode the picture " + sprite.PendingFile() + ": " +
+                   (loaded && !fits ? std::string("its size changed") : std::string(SDL_GetError())));
+        if (loaded) SDL_FreeSurface(loaded);
+        std::vector<uint8_t> clear(static_cast<size_t>(sprite.Width()) * sprite.Height() * 4, 0);
+        SDL_UpdateTexture(texture, nullptr, clear.data(), sprite.Width() * 4);
+        return false;
+    }
+    SDL_LockSurface(loaded);
+    SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch, format, pixels,
+                      pitch);
+    SDL_UnlockSurface(loaded);
+    SDL_FreeSurface(loaded);
+    Uint32 alpha = 0;
+    int bits = 0;
+    Uint32 red = 0, green = 0, blue = 0;
+    SDL_PixelFormatEnumToMasks(format, &bits, &red, &green, &blue, &alpha);
+    bool opaque = alpha != 0;
+    for (int y = 0; y < sprite.Height() && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
+        for (int x = 0; x < sprite.Width() && opaque; ++x) opaque = (row[x] & alpha) == alpha;
+    }
+    SDL_UnlockTexture(texture);
+    return opaque;
 }
 
 void Renderer::ReleaseUnusedPictures() {

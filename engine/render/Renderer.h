@@ -34,6 +34,10 @@ class Sprite;
 // whole canvas every time.
 class Renderer {
 public:
+    // Picture textures kept at most, beyond those the current frame draws: the
+    // screen's background and pictures with room for a chest's frames; the
+    // pictures of screens left behind are decoded again when next drawn.
+    static constexpr size_t PictureTextureBudget = 16u << 20;
     static constexpr int CanvasWidth = 1080;
     static constexpr int CanvasHeight = 1920;
 
@@ -83,6 +87,8 @@ public:
 
 private:
     SDL_Texture* TextureOf(Sprite* sprite);
+    // Fills a new texture from a picture's file; whether the picture is fully opaque.
+    bool FillFromFile(SDL_Texture* texture, const Sprite& sprite, uint32_t format);
     void Record(DrawCommand command);
     void Replay(const DrawCommand& command, const Rect& area);
     void ReplayTriangles(const DrawCommand& command);
@@ -115,7 +121,7 @@ private:
     std::unordered_map<SDL_Texture*, uint64_t> textIds_;
     uint64_t nextTextId_ = 1;
     // Prepared copies within this many bytes (a whole-canvas picture is 8 MB).
-    static constexpr size_t PreparedCopyBudget = 16u << 20;
+    static constexpr size_t PreparedCopyBudget = 8u << 20;
     PreparedCopies preparedCopies_{PreparedCopyBudget};
     bool plainDrawing_ = false;
     unsigned long long frameCount_ = 0;

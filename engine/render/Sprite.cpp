@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -12,21 +13,32 @@
 namespace Engine {
 
 namespace {
-std::shared_ptr<Sprite> FromSurface(SDL_Surface* loaded) {
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+// Converts a decoded surface to straight RGBA pixels, top row first, and frees it.
+bool SurfaceToRgba(SDL_Surface* loaded, int& width, int& height, std::vector<uint8_t>& pixels) {
+    if (!loaded) return false;
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    width = rgba->w;
+    height = rgba->h;
+    pixels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
         std::copy(row, row + rgba->w * 4, pixels.begin() + static_cast<size_t>(y) * rgba->w * 4);
     }
     SDL_UnlockSurface(rgba);
-    auto sprite = std::make_shared<Sprite>(rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
-    return sprite;
+    return true;
+}
+
+std::shared_ptr<Sprite> FromSurface(SDL_Surface* loaded) {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    if (!SurfaceToRgba(loaded, width, height, pixels)) return nullptr;
+    return std::make_shared<Sprite>(width, height, std::move(pixels));
 }
 }  // namespace
 
@@ -66,6 +78,19 @@ void Sprite::ReleaseTexturesDrawnBefore(unsigned long long frame) {
         if (sprite->lastDrawn_ < frame) sprite->SetTexture(nullptr);
 }
 
+void Sprite::ReleaseOldestTexturesOver(size_t budgetBytes, unsigned long long frame) {
+    size_t bytes = TextureBytes();
+    if (bytes <= budgetBytes) return;
+    std::vector<Sprite*> oldestFirst(Textured().begin(), Textured().end());
+    std::sort(oldestFirst.begin(), oldestFirst.end(),
+              [](const Sprite* a, const Sprite* b) { return a->lastDrawn_ < b->lastDrawn_; });
+    for (Sprite* sprite : oldestFirst) {
+        if (bytes <= budgetBytes || sprite->lastDrawn_ >= frame) break;
+        bytes -= static_cast<size_t>(sprite->width_) * sprite->height_ * 4;
+        sprite->SetTexture(nullptr);
+    }
+}
+
 size_t Sprite::TextureBytes() {
     size_t bytes = 0;
     for (Sprite* sprite : Textured()) bytes += static_cast<size_t>(sprite->width_) * sprite->height_ * 4;
@@ -90,10 +115,17 @@ void Sprite::ReleaseAllTextures() {
     for (Sprite* sprite : sprites) sprite->SetTexture(nullptr);
 }
 
+bool Sprite::DecodeFile(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba) {
+    if (SurfaceToRgba(IMG_Load(path.c_str()), width, height, rgba)) return true;
+    Log::Error("cannot decode the picture " + path + ": " + IMG_GetError());
+    return false;
+}
+
 std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
-    auto sprite = FromSurface(IMG_Load(path.c_str()));
-    if (!sprite) Log::Error("cannot decode the picture " + path + ": " + IMG_GetError());
-    return sprite;
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    if (!DecodeFile(path, width, height, pixels)) return nullptr;
+    return std::make_shared<Sprite>(width, height, std::move(pixels));
 }
 
 std::shared_ptr<Sprite> Sprite::OpenFile(const std::string& path) {
@@ -121,9 +153,9 @@ const std::vector<uint8_t>& Sprite::Pixels() const {
     if (!pendingFile_.empty()) {
         const std::string path = std::move(pendingFile_);
         pendingFile_.clear();
-        auto decoded = LoadFile(path);
-        if (decoded && decoded->Width() == width_ && decoded->Height() == height_) rgba_ = decoded->Pixels();
-        else rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);  // logged by LoadFile; drawn clear
+        int width = 0, height = 0;
+        if (!DecodeFile(path, width, height, rgba_) || width != width_ || height != height_)
+            rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);  // drawn clear
     }
     return rgba_;
 }

@@ -33,6 +33,10 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<uint8_t>& Pixels() const;
+    // The file whose pixels are still to decode, or empty once they are in
+    // memory (the renderer then decodes the file straight into a texture, so a
+    // picture read from a file never holds a second copy of its pixels).
+    const std::string& PendingFile() const { return pendingFile_; }
     std::array<int, 4> border{0, 0, 0, 0};
     bool HasBorder() const { return border[0] || border[1] || border[2] || border[3]; }
 
@@ -52,11 +56,17 @@ public:
     static void ReleaseAllTextures();
     // Releases the textures of pictures last drawn before `frame`.
     static void ReleaseTexturesDrawnBefore(unsigned long long frame);
+    // Releases the textures of the pictures drawn longest ago until those
+    // left hold at most `budgetBytes`; pictures drawn in `frame` are kept.
+    static void ReleaseOldestTexturesOver(size_t budgetBytes, unsigned long long frame);
     // Bytes held by picture textures, and by decoded pixels, now.
     static size_t TextureBytes();
     static size_t DecodedBytes();
 
 private:
+    // Decodes a picture file into straight RGBA pixels; false when it cannot.
+    static bool DecodeFile(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba);
+
     int width_;
     int height_;
     mutable std::vector<uint8_t> rgba_;
