@@ -57,6 +57,7 @@
 #include "native/FeedbackDialog.h"
 #include "native/ValueAdDebugDialog.h"
 #include "foundation/log/Debug.h"
+#include "shell/ModalRaise.h"
 #include "shell/SceneManager.h"
 #include "shell/scenes/HomeScene.h"
 #include "shell/scenes/PreloadScene.h"
@@ -132,6 +133,8 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
     auto dialogs = root->AddNew<Engine::Node>("Dialogs");
     dialogs->StretchToParent();
     DialogsLayer = dialogs.get();
+    // Dialogs built inside a scene are drawn here while open, over the top bar.
+    ModalRaise::Layer = DialogsLayer;
     auto menu = DialogsLayer->AddNew<MenuDialog>();
     auto download = DialogsLayer->AddNew<DownloadCategoryDialog>(*downloads_);
     auto noNetwork = DialogsLayer->AddNew<NoNetworkDialog>();
@@ -189,6 +192,7 @@ GameWorld::GameWorld(const std::shared_ptr<Engine::Node>& root) : root_(root) {
 }
 
 GameWorld::~GameWorld() {
+    ModalRaise::Layer = nullptr;
     CurrencyOffers::ShowNoCurrencyDialog = nullptr;
     CurrencyOffers::ShowStoreDialog = nullptr;
     CurrencyOffers::HideStoreDialog = nullptr;

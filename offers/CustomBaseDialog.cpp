@@ -10,7 +10,7 @@ CustomBaseDialog::CustomBaseDialog(std::string name, Engine::Vec2 panelSize) : E
     StretchToParent();
     auto overlay = AddNew<Engine::Image>("Overlay");
     overlay->StretchToParent();
-    overlay->color = {0, 0, 0, 0};
+    overlay->color = Style::DialogDimClear;
     overlay->blocksPointer = true;
     Overlay = overlay.get();
     auto content = AddNew<Engine::Image>("Content");
@@ -33,11 +33,11 @@ void CustomBaseDialog::StopAnimations() {
 void CustomBaseDialog::Show() {
     StopAnimations();
     closing_ = false;
-    Overlay->color = {0, 0, 0, 0};
+    Overlay->color = Style::DialogDimClear;
     Content->scale = {0, 0};
     SetAsLastSibling();
     SetActive(true);
-    overlayTween_ = Engine::NodeTweens::FadeColor(*Overlay, 0.8f, 0.5f);
+    overlayTween_ = Engine::NodeTweens::FadeColor(*Overlay, Style::DialogDimAlpha, 0.5f);
     contentTween_ = Engine::NodeTweens::Scale(*Content, 1.0f, 0.25f);
     contentTween_->SetEase(Engine::Ease::OutBack);
     AudioManager::Instance().Play(AudioManager::Names::Dialog_Appear, false);

@@ -27,7 +27,7 @@ StoreDialog::StoreDialog() : Engine::Node("StoreDialog") {
     StretchToParent();
     auto backdrop = AddNew<Engine::Image>("Backdrop");
     backdrop->StretchToParent();
-    backdrop->color = {0, 0, 0, 0.6f};
+    backdrop->color = Style::DialogDim;
     backdrop->blocksPointer = true;
 
     auto sheet = AddNew<Engine::ScrollView>("ScrollView");

@@ -95,7 +95,8 @@ BattleRewardCard::BattleRewardCard() : Engine::Button("BattleRewardCard") {
 
     Tick = Picture(*this, "Tick", "Textures/UI/tick", {Width / 2 - 50, Height / 2 - 50}, {90, 90}).get();
     Notify = Picture(*this, "Notify", "Textures/UI/notify_dot", {Width / 2 - 30, Height / 2 - 30}, {56, 56}).get();
-    auto tap = Label(*this, "TapHere", {0, -Height / 2 + 45}, {300, 56}, 40, Style::Accent);
+    // Pink Deep: the brand pink, dark enough to read on the white card.
+    auto tap = Label(*this, "TapHere", {0, -Height / 2 + 45}, {300, 56}, 40, Engine::Color::FromRgb(0xC92A7A));
     tap->SetText("TAP HERE");
     TapHere = tap.get();
 
@@ -112,11 +113,8 @@ void BattleRewardCard::Setup(int index, const PassRewardDataSO& asset) {
         ColorOpacity.Add(*Icon);
         ColorOpacity.Add(*CatBg);
         if (star) ColorOpacity.Add(*star);
-        FadeOpacity.Add(*StarValue);
-        FadeOpacity.Add(*CatTitleValue);
-        FadeOpacity.Add(*CatName);
-        FadeOpacity.Add(*GemValue);
-        FadeOpacity.Add(*CoinValue);
+        // The texts stay out of the fade: a locked card's pictures fade to
+        // half, its lettering is drawn whole above them so it stays readable.
         FadeOpacity.Add(*CatIcon);
         for (Engine::Node* face : {Gem, Coin})
             if (auto* image = dynamic_cast<Engine::Image*>(face->FindChild("Icon"))) FadeOpacity.Add(*image);
@@ -196,6 +194,8 @@ void BattleRewardCard::SetAsLocked() {
     SetSprite("Textures/UI/pass_card_locked");
     ColorOpacity.ColorTo(LockedGrey);
     FadeOpacity.FadeTo(0.5f);
+    // Violet would sink into the greyed card: the title turns to the dark lettering colour.
+    CatTitleValue->color = Style::TextDark;
     OverlayIcon->SetActive(true);
     OverlayIcon->fillAmount = 1;
     IconLock->SetActive(true);
@@ -212,6 +212,7 @@ void BattleRewardCard::SetAsClaimable() {
     SetSprite("Textures/UI/pass_card_free");
     ColorOpacity.ColorTo(Engine::Color::White());
     FadeOpacity.FadeTo(1.0f);
+    CatTitleValue->color = Style::Violet;
     OverlayIcon->SetActive(false);
     IconLock->SetActive(false);
     RewardLock->SetActive(false);
@@ -232,6 +233,7 @@ void BattleRewardCard::SetAsCompleted() {
     SetSprite("Textures/UI/pass_card_free");
     ColorOpacity.ColorTo(Engine::Color::White());
     FadeOpacity.FadeTo(1.0f);
+    CatTitleValue->color = Style::Violet;
     OverlayIcon->SetActive(false);
     IconLock->SetActive(false);
     RewardLock->SetActive(false);

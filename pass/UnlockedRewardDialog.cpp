@@ -24,7 +24,7 @@ UnlockedRewardDialog::UnlockedRewardDialog(const PassRewards& rewards)
     : Engine::Node("URDialog"), rewards_(rewards) {
     auto shade = AddNew<Engine::Image>("Shade");
     shade->StretchToParent();
-    shade->color = Style::Overlay;
+    shade->color = Style::DialogDim;
     shade->blocksPointer = true;
     auto items = AddNew<Engine::Node>("Items");
     items->anchoredPosition = {0, 60};

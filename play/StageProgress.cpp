@@ -40,6 +40,7 @@ StageProgress::StageProgress(int number) : Engine::Node(std::to_string(number - 
     slot->sizeDelta = {CellSize, CellSize};
     slot->anchoredPosition = {0, -35};
     if (!slot->GetSprite()) slot->color = Style::PanelFill;
+    Slot = slot.get();
 
     auto bg = slot->AddNew<Engine::Image>("StarBgImage");
     bg->SetSprite("Textures/UI/stage_cell_done");
@@ -88,7 +89,14 @@ void StageProgress::HideResult() {
 void StageProgress::SetLabel(float size, float alpha) {
     NodeAnimations::Stop(*StageLabel);
     StageLabel->fontSize = size;
-    StageLabel->color.a = alpha;
+    SetPresence(alpha);
+}
+
+void StageProgress::SetPresence(float presence) {
+    presence_ = std::clamp(presence, DimmedAlpha, 1.0f);
+    Slot->SetAlpha(presence_);
+    const float t = (presence_ - DimmedAlpha) / (1 - DimmedAlpha);
+    StageLabel->color = NotYetColor + (Style::TextLight - NotYetColor) * t;
 }
 
 void StageProgress::SetValue(int score) {
@@ -137,13 +145,14 @@ void StageProgress::Activate(bool b) {
                                 })
         ->SetDelay(ActivateDelay)
         ->SetLink(StageLabel->LifetimeToken());
+    std::weak_ptr<Engine::Node> self = weak_from_this();
     Engine::Tween::To<float>(
-        [weak] {
-            auto text = std::static_pointer_cast<Engine::Text>(weak.lock());
-            return text ? text->color.a : 1.0f;
+        [self] {
+            auto stage = std::static_pointer_cast<StageProgress>(self.lock());
+            return stage ? stage->presence_ : 1.0f;
         },
-        [weak](float alpha) {
-            if (auto text = std::static_pointer_cast<Engine::Text>(weak.lock())) text->color.a = alpha;
+        [self](float presence) {
+            if (auto stage = std::static_pointer_cast<StageProgress>(self.lock())) stage->SetPresence(presence);
         },
         1.0f, Step)
         ->SetDelay(ActivateDelay)

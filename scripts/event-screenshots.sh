@@ -27,7 +27,7 @@ for entry in "${events[@]}"; do
     {
       echo "wait 6"
       # The first start with levels behind the player brings the daily bonus.
-      [ "$step" = 1 ] && printf 'tap DailyBonusScene/ContinueButton\nwait 2\n'
+      [ "$step" = 1 ] && printf 'tap DailyBonusScene/Chest1\nwait 3\ntap DailyBonusScene/DoneButton\nwait 2\n'
       echo "tap HomeScene/EventButton"
       echo "wait 3"
       echo "expect-active EventScene/ClaimButton true"

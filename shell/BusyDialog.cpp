@@ -9,7 +9,7 @@ BusyDialog::BusyDialog() : Engine::Node("BusyDialog") {
     StretchToParent();
     auto dim = AddNew<Engine::Image>("Overlay");
     dim->StretchToParent();
-    dim->color = {0, 0, 0, 0.5f};
+    dim->color = Style::DialogDim;
     dim->blocksPointer = true;
     auto loader = AddNew<Engine::Image>("Loader");
     loader->SetSprite("Textures/UI/reroll");

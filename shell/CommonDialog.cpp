@@ -24,7 +24,7 @@ CommonDialog::CommonDialog(std::string name, Engine::Vec2 panelSize) : Engine::N
     // The overlay is a button so that a dialog with a close control can close on a tap beside its panel.
     auto overlay = AddNew<Engine::Button>("Overlay");
     overlay->StretchToParent();
-    overlay->color = {0, 0, 0, 0};
+    overlay->color = Style::DialogDimClear;
     overlay->blocksPointer = true;
     overlay->pressedScale = 1;
     Overlay = overlay.get();
@@ -48,11 +48,12 @@ void CommonDialog::StopAnimations() {
 
 void CommonDialog::ShowAnim() {
     StopAnimations();
-    Overlay->color = {0, 0, 0, 0};
+    Overlay->color = Style::DialogDimClear;
     Content->scale = {0, 0};
+    raise_.Raise(*this);
     SetAsLastSibling();
     SetActive(true);
-    overlayTween_ = Engine::NodeTweens::FadeColor(*Overlay, 0.8f, 1.0f);
+    overlayTween_ = Engine::NodeTweens::FadeColor(*Overlay, Style::DialogDimAlpha, 1.0f);
     contentTween_ = Engine::NodeTweens::Scale(*Content, 1.0f, 0.25f);
     contentTween_->SetEase(Engine::Ease::OutBack);
     AudioManager::Instance().Play(AudioManager::Names::Dialog_Appear, false);
@@ -65,7 +66,10 @@ void CommonDialog::HideAnim() {
     std::weak_ptr<Engine::Node> weak = weak_from_this();
     contentTween_ = Engine::NodeTweens::Scale(*Content, 0.0f, 0.1f);
     contentTween_->SetEase(Engine::Ease::InBack)->OnComplete([weak] {
-        if (auto self = weak.lock()) self->SetActive(false);
+        if (auto self = std::static_pointer_cast<CommonDialog>(weak.lock())) {
+            self->SetActive(false);
+            self->raise_.Lower(*self);
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/Node.h"
+#include "shell/ModalRaise.h"
 
 namespace Engine {
 class Image;
@@ -13,9 +14,10 @@ class Button;
 class Tween;
 }  // namespace Engine
 
-// The base of every modal dialog: a black overlay that dims the screen
-// behind (and catches its taps) and the dialog's panel, which pops in with an
-// overshoot and pops out again.
+// The base of every modal dialog: an overlay in the game's one dialog dim
+// (Style::DialogDim) over the whole screen, top bar included, that catches
+// its taps, and the dialog's panel, which pops in with an overshoot and pops
+// out again. While open the dialog is drawn in the modal layer (ModalRaise).
 class CommonDialog : public Engine::Node {
 public:
     explicit CommonDialog(std::string name, Engine::Vec2 panelSize = {900, 900});
@@ -42,4 +44,5 @@ private:
     Engine::Button* overlayButton_ = nullptr;
     std::shared_ptr<Engine::Tween> overlayTween_;
     std::shared_ptr<Engine::Tween> contentTween_;
+    ModalRaise raise_;
 };

@@ -20,7 +20,12 @@ inline constexpr Engine::Color TextShadow{0x1B / 255.0f, 0x0C / 255.0f, 0x45 / 2
 inline constexpr Engine::Color TextRim = Engine::Color::FromRgb(0x24124F);
 inline constexpr float TextRimWidth = 4;
 inline constexpr Engine::Color PanelFill = Engine::Color::FromRgb(0xF5F2FF);
-inline constexpr Engine::Color Overlay{0, 0, 0, 0.8f};
+// The one dimming behind every dialog and full-screen panel (Night Indigo at
+// 65 %): dialogs fade their overlay to DialogDimAlpha in this colour.
+inline constexpr float DialogDimAlpha = 0.65f;
+inline constexpr Engine::Color DialogDim{0x24 / 255.0f, 0x12 / 255.0f, 0x4F / 255.0f, DialogDimAlpha};
+// The same colour fully transparent: where a dim fade starts and ends.
+inline constexpr Engine::Color DialogDimClear{DialogDim.r, DialogDim.g, DialogDim.b, 0};
 inline constexpr Engine::Color AnswerNormal = Engine::Color::FromRgb(0xFFFFFF);
 inline constexpr Engine::Color AnswerCorrect = Engine::Color::FromRgb(0x34C870);
 inline constexpr Engine::Color AnswerWrong = Engine::Color::FromRgb(0xFF5A63);

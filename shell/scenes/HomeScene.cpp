@@ -4,6 +4,7 @@
 
 #include "bingo/BingoThumb.h"
 #include "economy/Badge.h"
+#include "economy/PassProgressLine.h"
 #include "economy/TopBarPanel.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Button.h"
@@ -24,9 +25,17 @@
 #include "shell/audio/AudioManager.h"
 
 namespace {
-// The daily card fills the lower half on a weekday, and sits under the event entry when one runs.
+// The lower half, top to bottom: the badge (with the bingo thumbnail beside
+// it), the pass progress line, the play control (its two places are fixed),
+// the event entry with its countdown while an event runs, the daily card and,
+// in debug builds, the test controls along the bottom edge.
+constexpr float PassProgressY = -80;
+constexpr float EventButtonY = -520;
+constexpr float EventExpireY = -622;
 constexpr float DailyEntryY = -690;
-constexpr float DailyEntryWithEventY = -850;
+constexpr float DailyEntryWithEventY = -745;
+constexpr float TestButtonsY = -885;
+constexpr Engine::Vec2 TestButtonSize{300, 90};
 }  // namespace
 
 HomeScene::HomeScene() : Transitionable("HomeScene") {
@@ -40,21 +49,27 @@ HomeScene::HomeScene() : Transitionable("HomeScene") {
     AddChild(badge);
     Badge = badge.get();
 
+    auto pass = AddNew<PassProgressLine>();
+    pass->anchoredPosition = {0, PassProgressY};
+    PassProgress = pass.get();
+
     auto play = Widgets::LabelButton(*this, "PlayButton", "PLAY", {0, -430}, {Style::ButtonWidth, 190},
                                      "Textures/UI/button_primary", [this] { OnPlayClickSuccess(); });
     Widgets::ButtonLabel(*play)->fontSize = Style::TitleSize * 0.8f;
     PlayButton = play.get();
 
-    auto eventButton = Widgets::LabelButton(*this, "EventButton", "WEEKEND EVENT", {0, -640}, {560, 140},
+    auto eventButton = Widgets::LabelButton(*this, "EventButton", "WEEKEND EVENT", {0, EventButtonY}, {560, 140},
                                             "Textures/UI/button_secondary",
                                             [] { GameManager::Instance()->AlterHomeAndEvent(); });
     EventButton = eventButton.get();
     auto note = Widgets::Picture(*eventButton, "EventNote", "Textures/UI/new_marker", {250, 60}, {80, 80});
     EventNote = note.get();
-    auto label = Widgets::Label(*this, "EventExpireTimeLabel", "", {0, -740}, {560, 60}, Style::CaptionSize, true);
+    auto label = Widgets::Label(*this, "EventExpireTimeLabel", "", {0, EventExpireY}, {560, 60}, Style::CaptionSize, true);
     label->shadowColor = Style::TextShadow;
+    // The countdown sits on the lighter middle of the backdrop: the Night rim keeps it readable.
+    Widgets::Rim(*label);
     EventExpireTimeLabel = label.get();
-    auto next = Widgets::IconButton(*this, "NextButton", "Textures/UI/play", {380, -640}, 120,
+    auto next = Widgets::IconButton(*this, "NextButton", "Textures/UI/play", {380, EventButtonY}, 120,
                                     [] { GameManager::Instance()->AlterHomeAndEvent(); });
     NextButton = next.get();
 
@@ -70,12 +85,12 @@ HomeScene::HomeScene() : Transitionable("HomeScene") {
     DailyEntry = daily.get();
 
     // Test controls, shown only in debug builds of the data.
-    TestChangeDateButton = Widgets::LabelButton(*this, "TestChangeDateButton", "Date", {-360, -860}, {300, 100},
+    TestChangeDateButton = Widgets::LabelButton(*this, "TestChangeDateButton", "Date", {-360, TestButtonsY}, TestButtonSize,
                                                 "Textures/UI/button_secondary").get();
-    TestLogButton = Widgets::LabelButton(*this, "TestLogButton", "Log", {0, -860}, {300, 100},
+    TestLogButton = Widgets::LabelButton(*this, "TestLogButton", "Log", {0, TestButtonsY}, TestButtonSize,
                                          "Textures/UI/button_secondary",
                                          [] { GameManager::Instance()->ToggleDebugLog(); }).get();
-    DebugValueAddButton = Widgets::LabelButton(*this, "DebugValueAddButton", "+Values", {360, -860}, {300, 100},
+    DebugValueAddButton = Widgets::LabelButton(*this, "DebugValueAddButton", "+Values", {360, TestButtonsY}, TestButtonSize,
                                                "Textures/UI/button_secondary",
                                                [] { GameManager::Instance()->ShowValueDebug(); }).get();
 }
@@ -88,9 +103,13 @@ void HomeScene::OnEnable() {
 void HomeScene::OnFocusEnable() {
     if (auto* topBar = GameManager::Instance()->TopBarPanel) topBar->ShowAsDefault();
     Badge->SetTappable(true);
+    PassProgress->SetTappable(true);
 }
 
-void HomeScene::OnFocusDisable() { Badge->SetTappable(false); }
+void HomeScene::OnFocusDisable() {
+    Badge->SetTappable(false);
+    PassProgress->SetTappable(false);
+}
 
 std::string HomeScene::FormatTimeLeft(std::chrono::system_clock::duration left) {
     using namespace std::chrono;
@@ -135,6 +154,7 @@ void HomeScene::Load() {
     TestLogButton->SetActive(debug);
     DebugValueAddButton->SetActive(debug);
     BingoThumb->Load(this);
+    PassProgress->Load(this);
 }
 
 void HomeScene::OnPlayClickSuccess() {

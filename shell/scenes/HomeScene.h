@@ -8,14 +8,16 @@
 class BingoThumb;
 class Badge;
 class HomeDailyEntry;
+class PassProgressLine;
 namespace Engine {
 class Button;
 class Tween;
 }  // namespace Engine
 
 // The screen every run starts on and the player comes back to: the play
-// control, the rank badge, the bingo thumbnail and, while a weekend event
-// runs, the event entry with the time left.
+// control, the rank badge with the pass progress line, the bingo thumbnail,
+// the daily bonus card and, while a weekend event runs, the event entry with
+// the time left.
 class HomeScene : public Transitionable {
 public:
     HomeScene();
@@ -44,6 +46,8 @@ public:
     ::BingoThumb* BingoThumb = nullptr;
     // The daily bonus's card in the lower half (under the event entry when one runs).
     ::HomeDailyEntry* DailyEntry = nullptr;
+    // The rank reached and the way to the next one; a tap opens the pass track.
+    PassProgressLine* PassProgress = nullptr;
 
 private:
     void ShowEventSection(const std::string& activeEvent);
