@@ -3,7 +3,9 @@ that renders it and the peak level it is normalised to.
 
 Effects peak at -3 dBFS. Sounds that repeat for a long time (the timer, the
 wheel) sit a little lower, and the music lower still: the game also plays it
-at half volume.
+at half volume. Every effect, the wheel's loop included, is then levelled by
+make_sounds.py when it is far from the common loudness, so for those the
+peak here is only a starting point; the music keeps its peak.
 """
 
 from dataclasses import dataclass
@@ -22,6 +24,7 @@ class Clip:
     peak_dbfs: float = -3.0
     loops: bool = False      # rendered periodic: no fades at its ends
     stereo: bool = False     # render returns (left, right)
+    music: bool = False      # the background music, not an effect
 
 
 CLIPS = (
@@ -39,7 +42,7 @@ CLIPS = (
     Clip("Button_Click", effects_ui.button_click),
     Clip("Dialog_Appear", effects_ui.dialog_appear, -4.0),
     Clip("Dialog_Disappear", effects_ui.dialog_disappear, -5.0),
-    Clip("BG_Sound", music.background_music, -4.0, loops=True, stereo=True),
+    Clip("BG_Sound", music.background_music, -4.0, loops=True, stereo=True, music=True),
     Clip("Button_Click1", effects_ui.button_click_on),
     Clip("Button_Click2", effects_ui.button_click_off),
     Clip("Coin_Spent", effects_rewards.coin_spent),

@@ -5,6 +5,7 @@ Everything here is deterministic: noise comes from a seeded random source
 passed in by the caller, so the same code always renders the same clips.
 """
 
+import collections
 import math
 
 RATE = 44100
@@ -86,6 +87,36 @@ def adsr_envelope(count, attack, decay, sustain, release):
             level *= remaining / r
         envelope.append(level)
     return envelope
+
+
+def smooth_envelope(count, attack, release):
+    """Raised-cosine rise over `attack` seconds and fall over `release`
+    seconds ending at `count`, level 1 between. Both ramps leave and reach
+    zero with zero slope, so a note shaped by it starts and stops without
+    the tick a linear ramp's corner gives."""
+    a = min(samples(attack), count)
+    r = min(samples(release), count)
+    envelope = []
+    for i in range(count):
+        level = 1.0
+        if i < a:
+            level = 0.5 - 0.5 * math.cos(math.pi * i / a)
+        remaining = count - i
+        if remaining < r:
+            level *= 0.5 - 0.5 * math.cos(math.pi * remaining / r)
+        envelope.append(level)
+    return envelope
+
+
+def fade_out_tail(signal, seconds):
+    """The last `seconds` of a signal faded to silence along a raised cosine:
+    a ring-out that ends at zero instead of being cut."""
+    result = list(signal)
+    length = min(len(result), samples(seconds))
+    start = len(result) - length
+    for i in range(length):
+        result[start + i] *= 0.5 + 0.5 * math.cos(math.pi * i / length)
+    return result
 
 
 def fade_edges(signal, fade_in_seconds, fade_out_seconds):
@@ -248,6 +279,54 @@ def soft_clip(signal, drive):
     """Gentle saturation: warms a tone and tames its peaks."""
     norm = math.tanh(drive)
     return [math.tanh(value * drive) / norm for value in signal]
+
+
+def soft_limit(signal, ceiling, lookahead_seconds=0.002, release_seconds=0.04):
+    """A look-ahead peak limiter: no sample leaves louder than `ceiling`.
+    The gain starts falling `lookahead_seconds` before a peak, in a straight
+    ramp of that length, and recovers along an exponential release; quiet
+    parts pass unchanged. Taming a few sharp transients this way lets a
+    short, peaky sound be made louder without its peak rising."""
+    count = len(signal)
+    span = max(1, samples(lookahead_seconds))
+    needed = [min(1.0, ceiling / abs(value)) if value else 1.0 for value in signal]
+    # The lowest gain needed anywhere in the next `span` samples, held with
+    # an instant fall and a gradual recovery.
+    held = []
+    window = collections.deque()  # indices of a rising run of gains: a sliding minimum
+    recovery = 1.0 - math.exp(-1.0 / (release_seconds * RATE))
+    level = 1.0
+    for i in range(count + span - 1):
+        if i < count:
+            while window and needed[window[-1]] >= needed[i]:
+                window.pop()
+            window.append(i)
+        start = i - span + 1
+        if start < 0:
+            continue
+        while window[0] < start:
+            window.popleft()
+        lowest = needed[window[0]]
+        level = min(lowest, level + (1.0 - level) * recovery)
+        held.append(level)
+    # A moving average over `span` samples turns each fall into a ramp that
+    # is finished by the time the peak arrives.
+    result = []
+    total = 0.0
+    for i in range(count):
+        total += held[i]
+        if i >= span:
+            total -= held[i - span]
+        average = total / min(i + 1, span)
+        result.append(signal[i] * average)
+    return result
+
+
+def limited(signal, reduction_db, release_seconds=0.04):
+    """The signal with its highest peaks held `reduction_db` under where
+    they were (see soft_limit). A short release makes it act on each
+    transient alone, like a fast compressor."""
+    return soft_limit(signal, peak(signal) * 10.0 ** (-reduction_db / 20.0), release_seconds=release_seconds)
 
 
 # ------------------------------------------------------------------- levels

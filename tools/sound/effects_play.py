@@ -35,22 +35,28 @@ def correct_answer(rng):
     return result
 
 
-def _buzz(frequency, seconds):
-    """A muffled, slightly wobbling square tone: disappointed but soft."""
+def _buzz(frequency, seconds, attack, release, droop):
+    """A muffled, slightly wobbling reed tone that sags a little in pitch:
+    disappointed but soft. Only the first four harmonics, rounded off by a
+    low-pass, and smooth ramps at both ends, so the note neither rasps nor
+    ticks where it starts and stops."""
     count = samples(seconds)
-    wobble = [frequency * (1.0 + 0.015 * math.sin(dsp.TWO_PI * 9.0 * i / dsp.RATE)) for i in range(count)]
+    sag = dsp.frequency_track(frequency, frequency * (1.0 - droop), count)
+    wobble = [f * (1.0 + 0.01 * math.sin(dsp.TWO_PI * 6.0 * i / dsp.RATE)) for i, f in enumerate(sag)]
     tone = [0.0] * count
-    for number, amplitude in ((1, 1.0), (3, 0.33), (5, 0.2), (7, 0.14)):
+    for number, amplitude in ((1, 1.0), (2, 0.35), (3, 0.2), (4, 0.08)):
         dsp.mix_into(tone, dsp.sine([f * number for f in wobble], count), gain=amplitude)
-    tone = dsp.one_pole_lowpass(dsp.one_pole_lowpass(tone, 700.0), 900.0)
-    return dsp.multiply(tone, dsp.adsr_envelope(count, 0.015, 0.08, 0.7, 0.08))
+    tone = dsp.one_pole_lowpass(dsp.one_pole_lowpass(tone, 700.0), 700.0)
+    return dsp.multiply(tone, dsp.smooth_envelope(count, attack, release))
 
 
 def incorrect_answer(rng):
-    """A wrong answer: two soft, low buzzing notes stepping down."""
+    """A wrong answer: two soft, low notes stepping down ('wah-wah'). The
+    second rises over the 60 ms in which the first falls away, so the note
+    change is an even crossfade rather than a gap and a fresh attack."""
     result = dsp.silence(samples(0.62))
-    dsp.mix_into(result, _buzz(155.6, 0.24), 0, 1.0)
-    dsp.mix_into(result, _buzz(116.5, 0.36), samples(0.24), 1.0)
+    dsp.mix_into(result, _buzz(155.6, 0.28, 0.03, 0.06, 0.03), 0, 1.0)
+    dsp.mix_into(result, _buzz(116.5, 0.40, 0.06, 0.12, 0.05), samples(0.22), 1.0)
     return result
 
 
@@ -149,23 +155,29 @@ def _brass(frequency, seconds):
 def _cymbal(rng, seconds):
     count = samples(seconds)
     noise = dsp.one_pole_highpass(dsp.white_noise(count, rng), 6000.0)
-    return dsp.multiply(noise, dsp.decay_envelope(count, seconds / 3.0, 0.002))
+    return dsp.multiply(noise, dsp.decay_envelope(count, 0.55, 0.002))
 
 
 def level_complete(rng):
     """The level-complete fanfare: a snare pickup, three quick brass notes
-    and a held major chord with a cymbal and sparkles."""
-    result = dsp.silence(samples(2.8))
+    and a held major chord with a cymbal and sparkles. The chord's bells and
+    the cymbal ring on to the end of the clip, and its last 0.6 s fade to
+    silence, so it dies away instead of stopping. The chord's onset is held
+    2 dB down by a limiter, which lets the whole fanfare sit at the effects'
+    loudness under the peak limit."""
+    length = samples(2.8)
+    result = dsp.silence(length)
     for index in range(4):
         dsp.mix_into(result, instruments.snare(rng, 0.15), samples(0.05 * index), 0.2 + 0.08 * index)
     start = 0.22
     for index, note in enumerate((67, 72, 76)):
         dsp.mix_into(result, _brass(midi_to_hz(note), 0.13), samples(start + 0.13 * index), 0.3)
     chord_at = samples(start + 0.39)
+    ring = (length - chord_at) / dsp.RATE
     for note in (72, 76, 79, 84):
         dsp.mix_into(result, _brass(midi_to_hz(note), 1.4), chord_at, 0.22)
-        dsp.mix_into(result, instruments.chime(midi_to_hz(note + 12), 1.6), chord_at, 0.12)
+        dsp.mix_into(result, instruments.chime(midi_to_hz(note + 12), ring), chord_at, 0.12)
     dsp.mix_into(result, instruments.kick(0.4), chord_at, 0.6)
-    dsp.mix_into(result, _cymbal(rng, 1.6), chord_at, 0.25)
+    dsp.mix_into(result, _cymbal(rng, ring), chord_at, 0.25)
     dsp.mix_into(result, instruments.sparkle(rng, 1.0, 16, 96, 108), chord_at + samples(0.1), 0.12)
-    return result
+    return dsp.fade_out_tail(dsp.limited(result, 2.0), 0.6)

@@ -112,10 +112,13 @@ def more_star_earned(rng):
 
 
 def _ratchet_click(rng, accent):
-    """One tooth of the wheel's ratchet flicking past its pawl."""
+    """One tooth of the wheel's ratchet flicking past its pawl: a tap with a
+    strong wooden body. The tap's first few milliseconds are held 4 dB down
+    by a fast limiter, so the click carries more sound for its peak and the
+    wheel can be as loud as the other effects."""
     tick = instruments.click(rng, 3600.0 if accent else 3000.0, 0.03)
     body = instruments.woodblock(2100.0 if accent else 1800.0, rng, 0.04)
-    return [a * 0.8 + b * 0.5 for a, b in zip(tick, body)]
+    return dsp.limited([a * 0.8 + b * 0.8 for a, b in zip(tick, body)], 4.0, 0.005)
 
 
 def wheel_start(rng):

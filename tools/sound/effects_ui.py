@@ -21,11 +21,13 @@ def _bubble_pop(start_hz, seconds=0.09):
 
 
 def button_click(rng):
-    """The standard button: a crisp tap with a little wooden body."""
+    """The standard button: a crisp tap with a wooden body. The tap's sharpest
+    peak is held 4 dB down by a fast limiter, so this short click reaches the
+    loudness of the other effects under the peak limit."""
     result = dsp.silence(samples(0.07))
     dsp.mix_into(result, instruments.click(rng, 3000.0, 0.045))
-    dsp.mix_into(result, instruments.woodblock(950.0, rng, 0.06), gain=0.35)
-    return result
+    dsp.mix_into(result, instruments.woodblock(950.0, rng, 0.06), gain=0.6)
+    return dsp.limited(result, 4.0, 0.005)
 
 
 def button_click_on(rng):

@@ -62,8 +62,8 @@ def _write_wav(path, channels):
 
 def render(clip):
     """The clip's channels, normalised to its peak (and, for effects, held
-    under the loudness ceiling) and, unless it loops, with tiny fades at its
-    ends so it starts and stops without a click."""
+    under the loudness ceiling and levelled) and, unless it loops, with tiny
+    fades at its ends so it starts and stops without a click."""
     rng = random.Random(_seed_for(clip.name))
     rendered = clip.render(rng)
     channels = list(rendered) if clip.stereo else [rendered]
@@ -71,13 +71,13 @@ def render(clip):
     if loudest == 0.0:
         raise RuntimeError(f"{clip.name} rendered silence")
     gain = (10.0 ** (clip.peak_dbfs / 20.0)) / loudest
-    if not clip.loops:
+    if not clip.music:
         rms = dsp.rms([value * gain for channel in channels for value in channel])
         ceiling = 10.0 ** (EFFECT_RMS_CEILING_DBFS / 20.0)
         if rms > ceiling:
             gain *= ceiling / rms
     channels = [dsp.scaled(channel, gain) for channel in channels]
-    if not clip.loops:
+    if not clip.music:
         channels = _levelled(channels)
     if not clip.loops:
         channels = [dsp.fade_edges(channel, 0.0005, 0.01) for channel in channels]

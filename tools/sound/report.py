@@ -5,12 +5,14 @@
 
 For each clip in the catalogue: that the file exists and decodes, its
 duration, channel count, peak and RMS level as decoded, its loudness
-(BS.1770 gated, in LUFS; see loudness.py), and its size. The effects'
-median loudness and each effect further than 2 LU from it are listed last. For
+(BS.1770 gated, in LUFS; see loudness.py), how far an effect is from the
+effects' loudness target, and its size. The spread of the effects around the
+target and each effect further than 2 LU from it are listed last. For
 the clips that loop it also measures the seam: the jump from the last sample
 to the first, compared with the jump between neighbouring samples that only
 one step in a thousand inside the clip exceeds. A seam no larger than the
-clip's own large steps is inaudible. Exits with 1 when a clip is missing, clips, or has a seam.
+clip's own large steps is inaudible. Exits with 1 when a clip is missing,
+clips, has a seam, or is an effect further than 2 LU from the target.
 """
 
 import array
@@ -22,8 +24,9 @@ import sys
 import dsp
 import loudness
 from catalogue import CLIPS
+from make_sounds import EFFECT_LOUDNESS_LUFS
 
-# Effects are brought within this many LU of their median loudness.
+# Every effect is to be within this many LU of the effects' loudness target.
 LOUDNESS_SPREAD_LU = 2.0
 
 
@@ -59,7 +62,8 @@ def main(arguments):
     folder = arguments[0]
     failures = 0
     total_bytes = 0
-    print(f"{'clip':28} {'seconds':>8} {'ch':>2} {'peak dBFS':>9} {'rms dBFS':>8} {'LUFS':>7} {'bytes':>8}  seam")
+    print(f"{'clip':28} {'seconds':>8} {'ch':>2} {'peak dBFS':>9} {'rms dBFS':>8} {'LUFS':>7} {'LU off':>6} "
+          f"{'bytes':>8}  seam")
     effect_loudness = {}
     for clip in CLIPS:
         path = os.path.join(folder, clip.name + ".ogg")
@@ -84,19 +88,23 @@ def main(arguments):
             failures += 1
         seconds = len(channels[0]) / dsp.RATE
         lufs = loudness.integrated(channels, dsp.RATE)
-        if not clip.loops:
+        offset = ""
+        if not clip.music:
             effect_loudness[clip.name] = lufs
+            offset = f"{lufs - EFFECT_LOUDNESS_LUFS:+.1f}"
         print(f"{clip.name:28} {seconds:8.3f} {len(channels):2d} {_dbfs(peak):9.2f} {_dbfs(rms):8.2f} {lufs:7.1f} "
-              f"{size:8d}  {seam}")
+              f"{offset:>6} {size:8d}  {seam}")
     print(f"total {total_bytes} bytes ({total_bytes / 1048576:.2f} MiB) in {len(CLIPS)} clips")
     if effect_loudness:
-        values = sorted(effect_loudness.values())
+        offsets = {name: value - EFFECT_LOUDNESS_LUFS for name, value in effect_loudness.items()}
+        values = sorted(offsets.values())
         median = values[len(values) // 2]
-        outside = {n: v - median for n, v in effect_loudness.items() if abs(v - median) > LOUDNESS_SPREAD_LU}
-        print(f"effects: median {median:.1f} LUFS, from {values[0] - median:+.1f} to {values[-1] - median:+.1f} LU; "
-              f"{len(outside)} outside +-{LOUDNESS_SPREAD_LU:g} LU")
+        outside = {name: offset for name, offset in offsets.items() if abs(offset) > LOUDNESS_SPREAD_LU}
+        print(f"effects: target {EFFECT_LOUDNESS_LUFS:.1f} LUFS; {len(values)} effects from {values[0]:+.1f} to "
+              f"{values[-1]:+.1f} LU of it (median {median:+.1f}); {len(outside)} outside +-{LOUDNESS_SPREAD_LU:g} LU")
         for name, offset in sorted(outside.items(), key=lambda item: item[1]):
-            print(f"  {name:28} {offset:+.1f} LU")
+            print(f"  {name:28} {offset:+.1f} LU  LOUDNESS")
+        failures += len(outside)
     return 1 if failures else 0
 
 
