@@ -29,7 +29,7 @@ BingoThumb::BingoThumb(std::string name) : Engine::Node(std::move(name)) {
     title->sizeDelta = {Size, 40};
     // The card picture has a shadow margin: 12 units above, 30 below.
     title->anchoredPosition = {0, 80};
-    title->color = Style::Accent;
+    title->color = Style::AccentDeep;
     auto board = button->AddNew<Engine::Node>("Board");
     board->sizeDelta = {CellPitch * 5, CellPitch * 5};
     board->anchoredPosition = {0, -12};

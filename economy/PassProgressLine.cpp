@@ -80,7 +80,8 @@ void PassProgressLine::Load(Transitionable* from) {
 
 void PassProgressLine::Show(int rank, float percent, bool complete) {
     filled_ = complete ? 1.0f : std::clamp(percent / 100.0f, 0.0f, 1.0f);
-    RankText->SetText("Rank " + std::to_string(rank));
+    // The badge above already names the rank held; the line names the one it leads to.
+    RankText->SetText(complete ? "Rank " + std::to_string(rank) : "To rank " + std::to_string(rank + 1));
     RatioText->SetText(complete ? "Complete" : std::to_string(static_cast<int>(std::lround(filled_ * 100))) + "%");
 }
 

@@ -96,7 +96,7 @@ BattleRewardCard::BattleRewardCard() : Engine::Button("BattleRewardCard") {
     Tick = Picture(*this, "Tick", "Textures/UI/tick", {Width / 2 - 50, Height / 2 - 50}, {90, 90}).get();
     Notify = Picture(*this, "Notify", "Textures/UI/notify_dot", {Width / 2 - 30, Height / 2 - 30}, {56, 56}).get();
     // Pink Deep: the brand pink, dark enough to read on the white card.
-    auto tap = Label(*this, "TapHere", {0, -Height / 2 + 45}, {300, 56}, 40, Engine::Color::FromRgb(0xC92A7A));
+    auto tap = Label(*this, "TapHere", {0, -Height / 2 + 45}, {300, 56}, 40, Style::AccentDeep);
     tap->SetText("TAP HERE");
     TapHere = tap.get();
 

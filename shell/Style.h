@@ -9,6 +9,8 @@ inline constexpr Engine::Color BackgroundFallback = Engine::Color::FromRgb(0x241
 inline constexpr Engine::Color Violet = Engine::Color::FromRgb(0x7C4DFF);
 inline constexpr Engine::Color Primary = Engine::Color::FromRgb(0xFF9A1F);
 inline constexpr Engine::Color Accent = Engine::Color::FromRgb(0xFF4FA3);
+// The accent deep enough for lettering on the white card (4.6:1).
+inline constexpr Engine::Color AccentDeep = Engine::Color::FromRgb(0xC92A7A);
 inline constexpr Engine::Color Gold = Engine::Color::FromRgb(0xFFC933);
 inline constexpr Engine::Color TextLight = Engine::Color::FromRgb(0xFFFFFF);
 inline constexpr Engine::Color TextDark = Engine::Color::FromRgb(0x2B1D5E);

@@ -68,8 +68,8 @@ TEST_F(HomeLowerHalfTest, PassLineShowsRankAndShareOfTheNextRank) {
         float filled;
     };
     const Case cases[] = {
-        {0, "Rank 0", "0%", 0},           {1, "Rank 1", "0%", 0},      {49, "Rank 7", "93%", 0.93f},
-        {50, "Rank 8", "0%", 0},          {55, "Rank 8", "50%", 0.5f}, {3125, "Rank 30", "Complete", 1},
+        {0, "To rank 1", "0%", 0},           {1, "To rank 2", "0%", 0},      {49, "To rank 8", "93%", 0.93f},
+        {50, "To rank 9", "0%", 0},          {55, "To rank 9", "50%", 0.5f}, {3125, "Rank 30", "Complete", 1},
         {4000, "Rank 30", "Complete", 1},
     };
     Open("2026-12-23T08:00:00Z");
