@@ -346,7 +346,8 @@ SDL_Texture* Renderer::TextureOf(Sprite* sprite) {
 
 bool Renderer::FillFromFile(SDL_Texture* texture, const Sprite& sprite, Uint32 format) {
     // Converted straight into the texture's own pixels: while a picture is
-    // read its pixels exist twice (the decoded file and the texture), never more.
+    // read its pixels exist twice (the decoded file and the texture), and a
+    // palette picture once more, briefly, in SDL's conversion.
     SDL_Surface* loaded = IMG_Load(sprite.PendingFile().c_str());
     void* pixels = nullptr;
     int pitch = 0;
@@ -359,10 +360,30 @@ bool Renderer::FillFromFile(SDL_Texture* texture, const Sprite& sprite, Uint32 f
         SDL_UpdateTexture(texture, nullptr, clear.data(), sprite.Width() * 4);
         return false;
     }
+    // Plain pixel layouts convert in one step; a palette or a key colour (an
+    // 8-bit PNG) goes through SDL's surface conversion, which knows them.
     SDL_LockSurface(loaded);
-    SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch, format, pixels,
-                      pitch);
+    const bool direct = !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded) &&
+                        SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
+                                          loaded->pitch, format, pixels, pitch) == 0;
     SDL_UnlockSurface(loaded);
+    if (!direct) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
+        if (converted) {
+            SDL_LockSurface(converted);
+            for (int y = 0; y < converted->h; ++y)
+                std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                            static_cast<const uint8_t*>(converted->pixels) + static_cast<size_t>(y) * converted->pitch,
+                            static_cast<size_t>(converted->w) * 4);
+            SDL_UnlockSurface(converted);
+            SDL_FreeSurface(converted);
+        } else {
+            Log::Error("cannot convert the picture " + sprite.PendingFile() + ": " + SDL_GetError());
+            for (int y = 0; y < sprite.Height(); ++y)
+                std::memset(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch, 0,
+                            static_cast<size_t>(sprite.Width()) * 4);
+        }
+    }
     SDL_FreeSurface(loaded);
     Uint32 alpha = 0;
     int bits = 0;

@@ -27,15 +27,21 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    std::string WritePicture(const std::string& name, int size, uint32_t rgb, bool seeThroughCorner = false) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-        auto* pixels = static_cast<uint8_t*>(surface->pixels);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                uint8_t* p = pixels + y * surface->pitch + x * 4;
-                p[0] = rgb >> 16, p[1] = (rgb >> 8) & 0xFF, p[2] = rgb & 0xFF, p[3] = 255;
-            }
-        if (seeThroughCorner) pixels[3] = 0;
+    // A solid picture in the given layout: 32-bit RGBA, 24-bit RGB, or 8-bit
+    // with a palette (as the backgrounds are stored).
+    std::string WritePicture(const std::string& name, int size, uint32_t rgb, bool seeThroughCorner = false,
+                             Uint32 layout = SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, layout);
+        const uint8_t r = rgb >> 16, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+        if (layout == SDL_PIXELFORMAT_INDEX8) {
+            const SDL_Color colours[2] = {{0, 0, 0, 255}, {r, g, b, 255}};
+            SDL_SetPaletteColors(surface->format->palette, colours, 0, 2);
+        }
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
+        if (seeThroughCorner) {
+            const SDL_Rect corner{0, 0, 1, 1};
+            SDL_FillRect(surface, &corner, SDL_MapRGBA(surface->format, r, g, b, 0));
+        }
         const auto path = (folder_ / (name + ".png")).string();
         EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
         SDL_FreeSurface(surface);
@@ -62,12 +68,16 @@ TEST_F(PictureMemoryTest, FilePictureIsDecodedStraightIntoItsTexture) {
     struct Case {
         uint32_t rgb;
         bool seeThroughCorner;
+        Uint32 layout;
     };
-    const Case cases[] = {{0xFF8000, false}, {0x10C0F0, false}, {0x30A040, true}};
+    const Case cases[] = {{0xFF8000, false, SDL_PIXELFORMAT_RGBA32},
+                          {0x30A040, true, SDL_PIXELFORMAT_RGBA32},
+                          {0x10C0F0, false, SDL_PIXELFORMAT_RGB24},
+                          {0xC02060, false, SDL_PIXELFORMAT_INDEX8}};
     float x = 0;
     for (const auto& c : cases) {
         const size_t decodedBefore = Engine::Sprite::DecodedBytes();
-        auto sprite = Engine::Sprite::OpenFile(WritePicture("p" + std::to_string(c.rgb), 64, c.rgb, c.seeThroughCorner));
+        auto sprite = Engine::Sprite::OpenFile(WritePicture("p" + std::to_string(c.rgb), 64, c.rgb, c.seeThroughCorner, c.layout));
         ASSERT_NE(sprite, nullptr);
         Show(sprite, x);
         const auto pixels = DrawWhole();
