@@ -11,6 +11,7 @@
 #include "play/SceneBackground.h"
 #include "play/StageManager.h"
 #include "rewards/ChestTitle.h"
+#include "rewards/ChestWinnings.h"
 #include "rewards/OpenableChest.h"
 #include "shell/GameManager.h"
 #include "shell/NoNetworkDialog.h"
@@ -23,6 +24,12 @@ namespace {
 constexpr float HolderY = -170;
 constexpr float TapLabelY = -300;
 constexpr float WatchY = -560;
+// What was won sits between the chest in front and the tap hint, a little
+// smaller than on the claim screen to fit there; the burst starts at the
+// chest's mouth.
+constexpr float WinningsY = -158;
+constexpr float WinningsScale = 0.7f;
+constexpr float MouthAboveCentre = 60;
 
 GameManager& Game() { return *GameManager::Instance(); }
 }  // namespace
@@ -46,6 +53,11 @@ BonusChestScene::BonusChestScene(std::string name, int chestCount, const std::st
     for (int i = 0; i < chestCount; ++i)
         Chests.push_back(holder->AddNew<OpenableChest>(std::to_string(i)).get());
 
+    auto winnings = AddNew<::ChestWinnings>();
+    winnings->anchoredPosition = {0, WinningsY};
+    winnings->scale = {WinningsScale, WinningsScale};
+    Winnings = winnings.get();
+
     auto tap = Widgets::Label(*this, "TapLabel", "Tap to open", {0, TapLabelY}, {900, 100}, Style::HeadingSize, true);
     tap->shadowColor = Style::TextShadow;
     TapLabel = tap.get();
@@ -64,15 +76,19 @@ BonusChestScene::BonusChestScene(std::string name, int chestCount, const std::st
 BonusChestScene::~BonusChestScene() {
     // The notification is class-wide: a screen that goes must not stay on it.
     if (rewardListener_) OpenableChest::OnRewardComplete.Remove(rewardListener_);
+    if (openedListener_) OpenableChest::OnChestOpened.Remove(openedListener_);
 }
 
 void BonusChestScene::OnEnable() {
     if (!rewardListener_) rewardListener_ = OpenableChest::OnRewardComplete.Add([this] { OnRewardComplete(); });
+    if (!openedListener_) openedListener_ = OpenableChest::OnChestOpened.Add([this] { ShowWinnings(); });
 }
 
 void BonusChestScene::OnDisable() {
     if (rewardListener_) OpenableChest::OnRewardComplete.Remove(rewardListener_);
     rewardListener_ = 0;
+    if (openedListener_) OpenableChest::OnChestOpened.Remove(openedListener_);
+    openedListener_ = 0;
     StopTicker();
 }
 
@@ -95,7 +111,23 @@ void BonusChestScene::LayOut(const std::vector<Engine::Vec2>& bonusPositions) {
     buttons_.PlaceOffScreen();
     TapLabel->SetActive(true);
     RewardedAd->SetActive(true);
+    Winnings->Clear();
     UpdateBg();
+}
+
+void BonusChestScene::ShowWinnings() {
+    if (_activeChest < 0 || _activeChest >= static_cast<int>(Chests.size())) return;
+    const OpenableChest& opened = *Chests[_activeChest];
+    Winnings->Burst(chestHolder_->anchoredPosition + opened.anchoredPosition + Engine::Vec2{0, MouthAboveCentre});
+    // Every chest that has paid on this visit, the one just opened included
+    // (each was paid and saved at its tap).
+    int coins = 0, gems = 0;
+    for (const OpenableChest* chest : Chests)
+        if (chest->Rewarded()) {
+            coins += chest->CoinRewardValue();
+            gems += chest->GemRewardValue();
+        }
+    Winnings->Show(coins, gems);
 }
 
 void BonusChestScene::MoveChest(int index, Engine::Vec2 to, std::function<void()> onArrive) {

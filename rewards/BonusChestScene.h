@@ -11,14 +11,16 @@ namespace Engine {
 class Button;
 class Image;
 }  // namespace Engine
+class ChestWinnings;
 class OpenableChest;
 
 // What the two bonus chest screens (after a level of 75 stars or more)
 // share: the level's gold chest in front with locked bonus chests beside it,
 // a tap anywhere opening the chest in front, the watch-video button that
 // unlocks bonus chests, and the next-level and home buttons that slide in
-// once nothing is left to open. The screens differ in how many bonus chests
-// there are and how the chests move after each one has paid.
+// once nothing is left to open. What the opened chests gave stays under the
+// chest in front until the player leaves. The screens differ in how many
+// bonus chests there are and how the chests move after each one has paid.
 class BonusChestScene : public Transitionable {
 public:
     static constexpr Engine::Vec2 FrontPosition{0, 300};
@@ -54,6 +56,9 @@ public:
     Engine::Button* RewardedAd = nullptr;
     Engine::Button* NextLevelButton = nullptr;
     Engine::Button* HomeButton = nullptr;
+    // The coins and gems paid by the chests opened on this visit, kept on
+    // screen until the player leaves.
+    ::ChestWinnings* Winnings = nullptr;
 
 protected:
     // A screen of `chestCount` chests under the title `title`.
@@ -73,6 +78,9 @@ protected:
     virtual void StopTicker() {}
     // How many chests a tap may still open: taps do nothing from this index on.
     int TapLimit() const { return static_cast<int>(Chests.size()); }
+    // The chest in front has opened: a burst from its mouth, and the totals
+    // of every chest paid so far on this visit.
+    void ShowWinnings();
 
     ChestSceneButtons buttons_;
     Engine::Node* chestHolder_ = nullptr;
@@ -80,4 +88,5 @@ protected:
 
 private:
     int rewardListener_ = 0;
+    int openedListener_ = 0;
 };

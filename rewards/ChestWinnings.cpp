@@ -59,7 +59,8 @@ ChestWinnings::ChestWinnings() : Engine::Node("Winnings") {
 }
 
 void ChestWinnings::Burst(Engine::Vec2 mouth) {
-    Sparkles->anchoredPosition = mouth - anchoredPosition;
+    // In this node's own units: a scaled-down node still bursts at the mouth.
+    Sparkles->anchoredPosition = {(mouth.x - anchoredPosition.x) / scale.x, (mouth.y - anchoredPosition.y) / scale.y};
     Sparkles->Play();
 }
 

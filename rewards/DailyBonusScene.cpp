@@ -1,6 +1,7 @@
 #include "rewards/DailyBonusScene.h"
 
 #include "economy/Currency.h"
+#include "economy/IconValue.h"
 #include "economy/TopBarPanel.h"
 #include "engine/core/IsoTime.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "services/EventLogger.h"
 #include "offers/RewardGrant.h"
 #include "rewards/ChestSpriteRes.h"
+#include "rewards/ChestWinnings.h"
 #include "rewards/RisingAmount.h"
 #include "shell/GameManager.h"
 #include "shell/Style.h"
@@ -28,6 +30,11 @@
 namespace {
 constexpr Engine::Vec2 ChestPosition{0, 90};
 constexpr float ChestSize = 520;
+constexpr Engine::Vec2 TapLabelPosition{0, -250};
+// The amounts won take the tap hint's place once the chest is open; the
+// burst starts at the chest's mouth.
+constexpr Engine::Vec2 WinningsPosition = TapLabelPosition;
+constexpr float MouthAboveCentre = 46;
 
 int ContentOf(const char* preset, int grade) {
     const auto values = Presets::IntArray(preset);
@@ -59,10 +66,14 @@ DailyBonusScene::DailyBonusScene() : Transitionable("DailyBonusScene") {
     Chest1_Coin = RisingAmount::Create(*chest, "Chest1_Coin", "Textures/UI/coin").get();
     Chest1_Gem = RisingAmount::Create(*chest, "Chest1_Gem", "Textures/UI/gem").get();
 
-    auto tap = Widgets::Label(*this, "TapLabel", "Tap the chest to open it!", {0, -250}, {900, 100}, Style::HeadingSize * 0.8f,
+    auto tap = Widgets::Label(*this, "TapLabel", "Tap the chest to open it!", TapLabelPosition, {900, 100}, Style::HeadingSize * 0.8f,
                               true);
     tap->shadowColor = Style::TextShadow;
     TapLabel = tap.get();
+
+    auto winnings = AddNew<::ChestWinnings>();
+    winnings->anchoredPosition = WinningsPosition;
+    Winnings = winnings.get();
 
     auto card = AddNew<Engine::Image>("Chest2");
     card->SetSprite("Textures/UI/card");
@@ -132,6 +143,7 @@ void DailyBonusScene::Load(std::function<void()> callback) {
     Chest1_Coin->SetActive(false);
     Chest1_Gem->SetActive(false);
     TapLabel->SetActive(true);
+    Winnings->Clear();
 
     const auto now = Engine::Clock::Instance().UtcNow();
     const auto next = time_point_cast<system_clock::duration>(floor<days>(now) + days(1));
@@ -174,12 +186,18 @@ void DailyBonusScene::OnShakeEnded(int coins, int gems) {
     shake_.reset();
     TapLabel->SetActive(false);
     Chest1_Icon->SetSprite(OpenChestSprites[_chestIndex]);
+    Winnings->Burst(ChestPosition + Engine::Vec2{0, MouthAboveCentre});
+    Winnings->Show(coins, gems);
+    // The top bar counts up as each rising amount's count ends; the amount
+    // then flies into it, and the amounts stay shown under the chest.
     TopBarPanel* topBar = GameManager::Instance()->TopBarPanel;
-    ShowValue(*Chest1_Coin, {-128, 400}, coins, [topBar] {
+    ShowValue(*Chest1_Coin, {-128, 400}, coins, [this, topBar] {
         if (topBar) topBar->UpdateCoin();
+        RisingAmount::FlyInto(*Chest1_Coin, topBar ? topBar->CoinUI->Icon : nullptr, {});
     });
-    ShowValue(*Chest1_Gem, {128, 400}, gems, [topBar] {
+    ShowValue(*Chest1_Gem, {128, 400}, gems, [this, topBar] {
         if (topBar) topBar->UpdateGem();
+        RisingAmount::FlyInto(*Chest1_Gem, topBar ? topBar->GemUI->Icon : nullptr, {});
     });
     DoneButton->SetActive(true);
     EventLogger::LoginRewardCollected();

@@ -15,11 +15,14 @@ class Sprite;
 class Text;
 class Tween;
 }  // namespace Engine
+class ChestWinnings;
 
 // The daily bonus screen, offered once a UTC day to a returning player: a
 // bouncing chest of a random grade that opens on a tap and pays its coins
-// and gems (credited and saved at the tap; the rising amounts only show
-// them), tomorrow's chest with the time left until it, and a button to go on.
+// and gems (credited and saved at the tap; the burst, the rising amounts
+// flying into the top bar and the amounts kept under the open chest until
+// the player goes on only show them), tomorrow's chest with the time left
+// until it, and a button to go on.
 class DailyBonusScene : public Transitionable {
 public:
     static constexpr int GradeCount = 3;
@@ -53,6 +56,8 @@ public:
     Engine::Image* Chest2_Icon = nullptr;
     Engine::Text* Chest2_Timer = nullptr;
     Engine::Button* DoneButton = nullptr;
+    // What today's chest gave, kept under it until the player goes on.
+    ::ChestWinnings* Winnings = nullptr;
     std::array<std::shared_ptr<Engine::Sprite>, GradeCount> ClosedChestSprites{};
     std::array<std::shared_ptr<Engine::Sprite>, GradeCount> OpenChestSprites{};
 

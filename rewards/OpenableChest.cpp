@@ -14,6 +14,7 @@
 #include "shell/audio/AudioManager.h"
 
 HandlerList OpenableChest::OnRewardComplete;
+HandlerList OpenableChest::OnChestOpened;
 
 namespace {
 constexpr Engine::Vec2 CoinRise{-120, 280};
@@ -145,6 +146,7 @@ void OpenableChest::OnClick() {
 
 void OpenableChest::ShowAmounts() {
     std::weak_ptr<Engine::Node> weak = weak_from_this();
+    OnChestOpened.Raise();
     RisingAmount::Show(*CoinUI, CoinRise, _coinRewardValue, [weak] {
         auto self = std::static_pointer_cast<OpenableChest>(weak.lock());
         TopBarPanel* bar = TopBar();

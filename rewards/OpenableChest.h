@@ -31,6 +31,9 @@ public:
 
     // Raised each time any chest has finished paying out.
     static HandlerList OnRewardComplete;
+    // Raised each time any chest's opening frames have shown (its amounts
+    // start rising), so the screen can show what it won.
+    static HandlerList OnChestOpened;
 
     explicit OpenableChest(std::string name = "OpenableChest");
 

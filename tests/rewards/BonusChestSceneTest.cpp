@@ -2,9 +2,12 @@
 
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/ParticleBurst.h"
+#include "engine/scene/Text.h"
 #include "engine/system/Reachability.h"
 #include "rewards/ChestGrade.h"
 #include "rewards/ChestSceneButtons.h"
+#include "rewards/ChestWinnings.h"
 #include "rewards/MultiBonusChestScene.h"
 #include "rewards/MultiBonusSlider.h"
 #include "rewards/OpenableChest.h"
@@ -147,6 +150,47 @@ TEST_F(BonusChestSceneTest, MultiUnlocksBySliderValue) {
         EXPECT_EQ(record().Coin, paid);
         EXPECT_EQ(multi().ActiveChest(), c.chestsPaid);
         EXPECT_TRUE(InputOn());
+        game().ShowHome(false);
+        Run(0.5);
+    }
+}
+
+// Each opened chest bursts and adds what it paid to the amounts under the
+// chest in front, which stay there, after the copies flew into the top bar,
+// until the player leaves; a new visit starts with nothing shown.
+TEST_F(BonusChestSceneTest, TheAmountsWonStayUntilThePlayerLeaves) {
+    const struct {
+        int slider;
+        int chests;
+    } cases[] = {{0, 2}, {1, 3}};
+    for (const auto& c : cases) {
+        FinishLevel(80, c.slider);
+        BonusChestScene& scene = c.slider ? static_cast<BonusChestScene&>(multi()) : single();
+        SCOPED_TRACE(scene.Name());
+        if (c.slider) {
+            multi().Slider->Stop();
+            multi().Slider->Ticker->anchoredPosition.x = 0;  // both bonus chests
+        }
+        VideoWatched(scene);
+        EXPECT_FALSE(scene.Winnings->Holder->ActiveInHierarchy()) << "nothing won shows before a chest opens";
+        const GameData before = Saved();
+        for (int opened = 1; opened <= c.chests; ++opened) {
+            SCOPED_TRACE(std::to_string(opened) + " chests opened");
+            TapScreen();
+            Run(0.8);
+            EXPECT_GT(scene.Winnings->Sparkles->LiveCount(), 0u) << "the burst as the lid opens";
+            Run(OpeningSeconds);
+            const GameData saved = Saved();
+            ASSERT_TRUE(scene.Winnings->Holder->ActiveInHierarchy());
+            EXPECT_EQ(scene.Winnings->CoinText->GetText(), "+" + std::to_string(saved.Coin - before.Coin));
+            EXPECT_EQ(scene.Winnings->GemText->GetText(), "+" + std::to_string(saved.Gem - before.Gem));
+        }
+        EXPECT_TRUE(ButtonsIn(scene));
+        Run(5);
+        EXPECT_TRUE(scene.Winnings->Holder->ActiveInHierarchy()) << "still shown while the screen is up";
+        EXPECT_EQ(scene.Winnings->CoinText->GetText(), "+" + std::to_string(Saved().Coin - before.Coin));
+        FinishLevel(80, c.slider);
+        EXPECT_FALSE(scene.Winnings->Holder->ActiveInHierarchy()) << "the next visit starts with nothing won";
         game().ShowHome(false);
         Run(0.5);
     }

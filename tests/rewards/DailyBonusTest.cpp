@@ -6,12 +6,14 @@
 
 #include "engine/core/IsoTime.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/ParticleBurst.h"
 #include "engine/scene/Text.h"
 #include "engine/time/Clock.h"
 #include "foundation/prefs/NativeData.h"
 #include "foundation/presets/Presets.h"
 #include "foundation/save/StorageManager.h"
 #include "rewards/DailyBonusDue.h"
+#include "rewards/ChestWinnings.h"
 #include "rewards/DailyBonusScene.h"
 #include "shell/SceneManager.h"
 #include "tests/support/StartedGameFixture.h"
@@ -129,5 +131,28 @@ TEST_F(DailyBonusTest, TheTapPaysAndSavesAtOnceAndOnlyOnce) {
     EXPECT_FALSE(Scene().TapLabel->ActiveSelf());
     Scene().DoneButton->Click();
     EXPECT_TRUE(left);
+}
+// The opened chest bursts, and what it paid stays shown under it, long after
+// the rising copies have gone into the top bar, until the player goes on.
+TEST_F(DailyBonusTest, TheAmountsWonStayUntilThePlayerGoesOn) {
+    record().Level = 3;
+    NativeData::Instance().SetKey<int>(PrefKeys::DAILY_BONUS_CHEST, 1);
+    Presets::IntArray("BaseCoinValuesPreset")[1]->Value = 80;
+    Presets::IntArray("BaseGemValuesPreset")[1]->Value = 4;
+    game().ShowDailyBonus([] {});
+    ASSERT_TRUE(RunUntil([&] { return harness->CurrentScene() == "DailyBonusScene"; }, 3));
+    Run(0.5);
+    EXPECT_FALSE(Scene().Winnings->Holder->ActiveInHierarchy()) << "nothing won shows on the closed chest";
+    const GameData before = Saved();
+    Scene().Chest1->Click();
+    Run(DailyBonusScene::ShakeSeconds + 0.3);
+    EXPECT_GT(Scene().Winnings->Sparkles->LiveCount(), 0u) << "the burst as the chest opens";
+    Run(8);
+    const GameData saved = Saved();
+    ASSERT_TRUE(Scene().Winnings->Holder->ActiveInHierarchy());
+    EXPECT_EQ(Scene().Winnings->CoinText->GetText(), "+" + std::to_string(saved.Coin - before.Coin));
+    EXPECT_EQ(Scene().Winnings->GemText->GetText(), "+" + std::to_string(saved.Gem - before.Gem));
+    EXPECT_EQ(saved.Coin - before.Coin, 80);
+    EXPECT_TRUE(Scene().DoneButton->ActiveSelf());
 }
 }  // namespace

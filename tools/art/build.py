@@ -14,7 +14,9 @@ import os
 import shutil
 import subprocess
 import sys
+import struct
 import tempfile
+import zlib
 from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -31,6 +33,26 @@ MODULES = ["items", "ui", "icons", "chests", "ranks", "backgrounds",
            "catalogue"]
 LOADED = [importlib.import_module(m) for m in MODULES
           if os.path.exists(os.path.join(HERE, m + ".py"))]
+
+
+def snap_opaque(png_path, floor=250):
+    """Makes a palette picture's nearly opaque colours (alpha >= floor)
+    fully opaque: the palette reduction rounds some of a solid area's
+    pixels to 251..254."""
+    with open(png_path, "rb") as fh:
+        data = fh.read()
+    out, pos = [data[:8]], 8
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"tRNS":
+            body = bytes(255 if a >= floor else a for a in body)
+        crc = zlib.crc32(kind + body) & 0xFFFFFFFF
+        out.append(struct.pack(">I4s", length, kind) + body +
+                   struct.pack(">I", crc))
+        pos += 12 + length
+    with open(png_path, "wb") as fh:
+        fh.write(b"".join(out))
 
 
 def render(job, tmp, fast, keep):
@@ -57,6 +79,8 @@ def render(job, tmp, fast, keep):
     if not fast and shutil.which("optipng"):
         subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", raw],
                        check=False)
+    if out in registry.SOLID:
+        snap_opaque(raw)
     shutil.move(raw, dst)
     return out
 

@@ -4,8 +4,10 @@ The chest is a box (width W, depth D, height H) with a barrel lid whose
 cross-section is a half ellipse.  The lid turns about its back edge; each
 frame projects the lid's surface strip by strip (orthographic view from a
 little above), shades every strip from its normal and paints them far to
-near.  As the lid turns the inside glows, light rays grow and, on the last
-frames, sparkles appear.
+near.  As the lid turns the inside glows, light rays grow behind the lid
+and, on the last frames, sparkles appear.  The lid is solid in every frame:
+once its inside shows, that face is a darker hollow framed by the metal lip
+of the free edge and the lid's side walls, with an inner shadow along them.
 
 Frames: Textures/UI/chests/<grade>/<frame>, grade 0 wood, 1 silver, 2 gold,
 3 purple; frame 0 closed ... 16 open.  The folders wood/silver/gold/purple
@@ -118,10 +120,9 @@ def chest(mat_name, t, size=420):
             _loot(s, m, cx, gy + 2 * k, W, k, glow)
         s.end()
 
-    # ---------------------------------------------------------- lid
-    _lid(s, m, cx, W, D, H, R, theta, Y, k, ow, glow)
-
     # ---------------------------------------------------------- rays
+    # Behind the lid: the solid lid hides the rays it stands in front of,
+    # so the light reads as escaping around it, not shining through it.
     if glow > 0:
         L = (110 + 100 * glow) * k
         rayfill = s.rad([(0, m["glow2"], 0.9), (0.35, m["glow"], 0.55),
@@ -139,6 +140,9 @@ def chest(mat_name, t, size=420):
                    (cx + math.cos(a - half) * ll, oy + math.sin(a - half) * ll),
                    (cx + math.cos(a + half) * ll, oy + math.sin(a + half) * ll)]
             s.path(poly_d(pts), fill=rayfill, opacity=min(1, glow * 0.95))
+
+    # ---------------------------------------------------------- lid
+    _lid(s, m, cx, W, D, H, R, theta, Y, k, ow, glow)
 
     # ---------------------------------------------------------- body front
     _body(s, m, x0, x1, cx, y_front_top, y_bottom, W, k, ow)
@@ -249,23 +253,22 @@ def _lid(s, m, cx, W, D, H, R, theta, Y, k, ow, glow):
                        fill=shade(m["metal_dark"], kk))
             s.rect(x0, ya2, W, yb2 - ya2, fill=hgrad)
         else:
-            kk = 0.55 + 0.35 * max(0, -(lit))
-            col = mix(shade(m["body_dark"], 0.62 + 0.3 * glow), m["glow"],
-                      0.12 * glow)
+            # The inside face: darker than the outside, a hollow that is
+            # darkest under the free edge and catches the light from the
+            # chest's mouth towards the hinge.
+            hollow = 0.42 + 0.2 * sm + 0.2 * max(0.0, -lit)
+            col = mix(shade(m["body_dark"], hollow + 0.12 * glow), m["glow"],
+                      0.2 * glow * sm * sm)
             if m["planks"] and min(abs(sm - 0.36), abs(sm - 0.64)) < 0.02:
-                col = shade(m["seam"], 0.8)
+                col = shade(m["seam"], 0.7)
             s.rect(x0, ya2, W, yb2 - ya2, fill=col)
-            if sm < 0.07 or sm > 0.93:
-                s.rect(x0, ya2, W, yb2 - ya2, fill=shade(m["trim"], 0.8))
-            rim = 12 * k
-            for rx in (x0, x0 + W - rim):
-                s.rect(rx, ya2, rim, yb2 - ya2,
-                       fill=shade(m["body"], 0.8 + 0.2 * glow))
-            s.rect(x0 + rim, ya2, 3 * k, yb2 - ya2, fill=m["outline"],
-                   opacity=0.5)
-            s.rect(x0 + W - rim - 3 * k, ya2, 3 * k, yb2 - ya2,
-                   fill=m["outline"], opacity=0.5)
-            s.rect(x0, ya2, W, yb2 - ya2, fill=hgrad)
+            if sm < 0.07:
+                # the free edge's lip, lit from above
+                s.rect(x0, ya2, W, yb2 - ya2, fill=shade(m["trim"], 1.0))
+            elif sm > 0.93:
+                s.rect(x0, ya2, W, yb2 - ya2, fill=shade(m["trim"], 0.7))
+    for top, lip_bottom, bottom in _inside_spans(strips):
+        _lid_inside_depth(s, m, x0, W, top, lip_bottom, bottom, k, glow)
     # glossy highlight near the apex (outer side only)
     for depth, ya, yb, sm, facing, n in strips:
         if facing >= 0 and 0.38 < sm < 0.47:
@@ -277,6 +280,68 @@ def _lid(s, m, cx, W, D, H, R, theta, Y, k, ow, glow):
         s.rect(x0, ymax - 30 * k, W, 30 * k,
                fill=s.lin([(0, m["glow"], 0), (1, m["glow2"], 0.45 * glow)]),
                clip_path=s.clip('<path d="%s"/>' % sil))
+
+
+def _inside_spans(strips):
+    """The stretches of screen rows where the lid's inside shows, nearer
+    strips hiding farther ones: (top, bottom of the lip, bottom) each."""
+    covered, shown = [], []
+    for depth, ya, yb, sm, facing, n in reversed(strips):
+        parts = [(ya, yb)]
+        for ca, cb in covered:
+            parts = [p for a, b in parts
+                     for p in ((a, min(b, ca)), (max(a, cb), b)) if p[1] > p[0]]
+        if facing < 0:
+            shown.extend((a, b, sm < 0.07) for a, b in parts)
+        covered.append((ya, yb))
+    shown.sort()
+    spans = []
+    for a, b, lip in shown:
+        if spans and a <= spans[-1][2] + 1.0:
+            top, lip_bottom, bottom = spans[-1]
+            if lip and a <= lip_bottom + 1.0:
+                lip_bottom = max(lip_bottom, b)
+            spans[-1] = (top, lip_bottom, max(bottom, b))
+        else:
+            spans.append((a, b if lip else a, b))
+    return [sp for sp in spans if sp[2] - sp[0] > 1.0]
+
+
+def _lid_inside_depth(s, m, x0, W, top, lip_bottom, bottom, k, glow):
+    """What makes the open lid's inside read as a solid hollow: the side
+    walls with their step down to the face, an inner shadow along them and
+    under the lip, and the lip itself as a metal rim with a highlight."""
+    rim = 12 * k
+    for rx in (x0, x0 + W - rim):
+        s.rect(rx, top, rim, bottom - top,
+               fill=s.lin([(0, shade(m["body"], 0.8 + 0.1 * glow)),
+                           (1, shade(m["body"], 1.0 + 0.12 * glow))]))
+    s.rect(x0 + rim, top, 3 * k, bottom - top, fill=m["outline"],
+           opacity=0.7)
+    s.rect(x0 + W - rim - 3 * k, top, 3 * k, bottom - top,
+           fill=m["outline"], opacity=0.7)
+    lip_h = min(max(lip_bottom - top, 10 * k), (bottom - top) * 0.25) \
+        if lip_bottom > top else 0
+    face_top = top + lip_h
+    face_h = bottom - face_top
+    if face_h > 1:
+        sh = min(28 * k, W * 0.12)
+        s.rect(x0 + rim + 3 * k, face_top, sh, face_h,
+               fill=s.lin([(0, "#000000", 0.32), (1, "#000000", 0)],
+                          0, 0, 1, 0))
+        s.rect(x0 + W - rim - 3 * k - sh, face_top, sh, face_h,
+               fill=s.lin([(0, "#000000", 0), (1, "#000000", 0.32)],
+                          0, 0, 1, 0))
+        s.rect(x0 + rim, face_top, W - 2 * rim, min(face_h, 24 * k),
+               fill=s.lin([(0, "#000000", 0.4), (1, "#000000", 0)]))
+    if lip_h > 1:
+        s.rect(x0, top, W, lip_h, fill=s.lin([(0, m["metal_light"]),
+                                              (1, m["trim"])]))
+        s.rect(x0, face_top - 2.5 * k, W, 2.5 * k, fill=m["metal_dark"])
+    # the side walls' top edges catch the light
+    for rx in (x0 + 2 * k, x0 + W - rim + 1 * k):
+        s.rect(rx, top, 3 * k, bottom - top, fill=lighten(m["body"], 0.45),
+               opacity=0.55)
 
 
 def _body(s, m, x0, x1, cx, yt, yb, W, k, ow):
@@ -380,12 +445,16 @@ def _frame(mat, i, size):
     return lambda: chest(mat, i / (FRAMES - 1.0), size)
 
 
+# The lid is solid in every frame: its pixels stay fully opaque.
 for g, name in enumerate(GRADES):
     for i in range(FRAMES):
-        add("Textures/UI/chests/%d/%d" % (g, i), 420, 420, _frame(name, i, 420))
+        add("Textures/UI/chests/%d/%d" % (g, i), 420, 420, _frame(name, i, 420),
+            solid=True)
 
-add("Textures/UI/daily_chest_closed", 512, 512, _frame("daily", 0, 512))
-add("Textures/UI/daily_chest_open", 512, 512, _frame("daily", FRAMES - 1, 512))
+add("Textures/UI/daily_chest_closed", 512, 512, _frame("daily", 0, 512),
+    solid=True)
+add("Textures/UI/daily_chest_open", 512, 512, _frame("daily", FRAMES - 1, 512),
+    solid=True)
 
 
 def post_build(root):

@@ -2,6 +2,9 @@
 
 ASSETS = []     # (out_path relative to repo, width, height, make_fn)
 SLICES = {}     # resource path -> [left, top, right, bottom]
+# out paths whose nearly opaque pixels are made fully opaque after the
+# palette is reduced (a solid part must not turn faintly see-through)
+SOLID = set()
 
 
 def asset(path, w, h, slices=None, root="resources"):
@@ -18,5 +21,7 @@ def asset(path, w, h, slices=None, root="resources"):
     return wrap
 
 
-def add(path, w, h, fn, slices=None, root="resources"):
+def add(path, w, h, fn, slices=None, root="resources", solid=False):
     asset(path, w, h, slices, root)(fn)
+    if solid:
+        SOLID.add(ASSETS[-1][0])
