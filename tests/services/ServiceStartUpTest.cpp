@@ -53,10 +53,19 @@ TEST(SocialActivation, TwoReturnsFromTheBackgroundAreTwoActivations) {
     Engine::Settings::Instance().Set("ConsentApplies", false);
     harness.StartUp();
     ASSERT_TRUE(harness.RunUntil([&] { return harness.Game().StartUpFinished(); }, 30));
-    harness.Run(0.2);
+    // The X server's own focus events for the new window come on its clock,
+    // not the game's: on a loaded machine they can arrive after many game
+    // frames. They are let in first, so only the events below are counted.
+    SDL_Window* sdlWindow = Engine::App::Instance().GetRenderer().Window();
+    const Uint32 settleStart = SDL_GetTicks();
+    while (SDL_GetTicks() - settleStart < 500 ||
+           (!(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_INPUT_FOCUS) && SDL_GetTicks() - settleStart < 3000)) {
+        harness.Run(0.05);
+        SDL_Delay(10);
+    }
     const int before = SocialActivations();
     ASSERT_GE(before, 1);
-    const Uint32 window = SDL_GetWindowID(Engine::App::Instance().GetRenderer().Window());
+    const Uint32 window = SDL_GetWindowID(sdlWindow);
 
     PushFocus(window, SDL_WINDOWEVENT_FOCUS_GAINED);
     harness.Run(0.1);
