@@ -344,10 +344,60 @@ SDL_Texture* Renderer::TextureOf(Sprite* sprite) {
     return texture;
 }
 
+namespace {
+// Copies a decoded picture into pixels of the given 32-bit layout. Plain
+// layouts convert in one step and a palette picture goes through its
+// palette, both straight into `pixels`; a picture with a key colour goes
+// through SDL's surface conversion (which turns the key transparent) and so
+// exists once more, briefly.
+bool CopyPicture(SDL_Surface* loaded, Uint32 format, void* pixels, int pitch) {
+    const bool indexed = SDL_ISPIXELFORMAT_INDEXED(loaded->format->format);
+    if (!SDL_HasColorKey(loaded)) {
+        if (!indexed) {
+            SDL_LockSurface(loaded);
+            const bool done = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
+                                                loaded->pitch, format, pixels, pitch) == 0;
+            SDL_UnlockSurface(loaded);
+            if (done) return true;
+        } else if (SDL_Surface* target =
+                       SDL_CreateRGBSurfaceWithFormatFrom(pixels, loaded->w, loaded->h, 32, pitch, format)) {
+            SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
+            const bool done = SDL_BlitSurface(loaded, nullptr, target, nullptr) == 0;
+            SDL_FreeSurface(target);
+            if (done) return true;
+        }
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
+    if (!converted) return false;
+    SDL_LockSurface(converted);
+    for (int y = 0; y < converted->h; ++y)
+        std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                    static_cast<const uint8_t*>(converted->pixels) + static_cast<size_t>(y) * converted->pitch,
+                    static_cast<size_t>(converted->w) * 4);
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
+    return true;
+}
+
+// Whether every pixel of a 32-bit picture in `format` is fully opaque.
+bool AllOpaque(const void* pixels, int pitch, int width, int height, Uint32 format) {
+    int bits = 0;
+    Uint32 red = 0, green = 0, blue = 0, alpha = 0;
+    SDL_PixelFormatEnumToMasks(format, &bits, &red, &green, &blue, &alpha);
+    if (alpha == 0) return false;
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
+        for (int x = 0; x < width; ++x)
+            if ((row[x] & alpha) != alpha) return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool Renderer::FillFromFile(SDL_Texture* texture, const Sprite& sprite, Uint32 format) {
-    // Converted straight into the texture's own pixels: while a picture is
-    // read its pixels exist twice (the decoded file and the texture), and a
-    // palette picture once more, briefly, in SDL's conversion.
+    // Decoded straight into the texture's own pixels: while a picture is read
+    // its pixels exist twice (the decoded file and the texture), not more.
     SDL_Surface* loaded = IMG_Load(sprite.PendingFile().c_str());
     void* pixels = nullptr;
     int pitch = 0;
@@ -360,40 +410,15 @@ bool Renderer::FillFromFile(SDL_Texture* texture, const Sprite& sprite, Uint32 f
         SDL_UpdateTexture(texture, nullptr, clear.data(), sprite.Width() * 4);
         return false;
     }
-    // Plain pixel layouts convert in one step; a palette or a key colour (an
-    // 8-bit PNG) goes through SDL's surface conversion, which knows them.
-    SDL_LockSurface(loaded);
-    const bool direct = !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded) &&
-                        SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
-                                          loaded->pitch, format, pixels, pitch) == 0;
-    SDL_UnlockSurface(loaded);
-    if (!direct) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
-        if (converted) {
-            SDL_LockSurface(converted);
-            for (int y = 0; y < converted->h; ++y)
-                std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
-                            static_cast<const uint8_t*>(converted->pixels) + static_cast<size_t>(y) * converted->pitch,
-                            static_cast<size_t>(converted->w) * 4);
-            SDL_UnlockSurface(converted);
-            SDL_FreeSurface(converted);
-        } else {
-            Log::Error("cannot convert the picture " + sprite.PendingFile() + ": " + SDL_GetError());
-            for (int y = 0; y < sprite.Height(); ++y)
-                std::memset(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch, 0,
-                            static_cast<size_t>(sprite.Width()) * 4);
-        }
-    }
+    const bool copied = CopyPicture(loaded, format, pixels, pitch);
     SDL_FreeSurface(loaded);
-    Uint32 alpha = 0;
-    int bits = 0;
-    Uint32 red = 0, green = 0, blue = 0;
-    SDL_PixelFormatEnumToMasks(format, &bits, &red, &green, &blue, &alpha);
-    bool opaque = alpha != 0;
-    for (int y = 0; y < sprite.Height() && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
-        for (int x = 0; x < sprite.Width() && opaque; ++x) opaque = (row[x] & alpha) == alpha;
+    if (!copied) {
+        Log::Error("cannot convert the picture " + sprite.PendingFile() + ": " + SDL_GetError());
+        for (int y = 0; y < sprite.Height(); ++y)
+            std::memset(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch, 0,
+                        static_cast<size_t>(sprite.Width()) * 4);
     }
+    const bool opaque = copied && AllOpaque(pixels, pitch, sprite.Width(), sprite.Height(), format);
     SDL_UnlockTexture(texture);
     return opaque;
 }
