@@ -17,6 +17,12 @@ Rect Union(const Rect& a, const Rect& b) {
 }  // namespace
 
 Rect DrawList::DamageSince(const DrawList& previous) const {
+    Rect damage;
+    for (const Rect& area : DamageAreasSince(previous)) damage = Union(damage, area);
+    return damage;
+}
+
+std::vector<Rect> DrawList::DamageAreasSince(const DrawList& previous, size_t maxAreas) const {
     const auto& now = commands_;
     const auto& before = previous.commands_;
     size_t head = 0;
@@ -25,10 +31,53 @@ Rect DrawList::DamageSince(const DrawList& previous) const {
     while (tail < now.size() - head && tail < before.size() - head &&
            now[now.size() - 1 - tail].hash == before[before.size() - 1 - tail].hash)
         ++tail;
-    Rect damage;
-    for (size_t i = head; i < now.size() - tail; ++i) damage = Union(damage, now[i].bounds);
-    for (size_t i = head; i < before.size() - tail; ++i) damage = Union(damage, before[i].bounds);
-    return damage;
+    std::vector<Rect> areas;
+    auto add = [&areas](const Rect& r) {
+        if (!IsEmpty(r)) areas.push_back(r);
+    };
+    if (now.size() == before.size()) {
+        // The same calls in the same order: only those that differ, each in
+        // its old and new place, so two small changes far apart stay two
+        // small areas rather than everything between them.
+        for (size_t i = head; i < now.size() - tail; ++i)
+            if (now[i].hash != before[i].hash) add(now[i].bounds), add(before[i].bounds);
+    } else {
+        for (size_t i = head; i < now.size() - tail; ++i) add(now[i].bounds);
+        for (size_t i = head; i < before.size() - tail; ++i) add(before[i].bounds);
+    }
+    return MergeAreas(std::move(areas), maxAreas);
+}
+
+std::vector<Rect> DrawList::MergeAreas(std::vector<Rect> areas, size_t maxAreas) {
+    // Areas that overlap or touch become one, so no pixel is drawn twice;
+    // past `maxAreas` the pair whose union adds the least is joined.
+    auto touch = [](const Rect& a, const Rect& b) {
+        return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+    };
+    auto area = [](const Rect& r) { return r.width * r.height; };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i)
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j)
+                if (touch(areas[i], areas[j])) {
+                    areas[i] = Union(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+        if (!merged && areas.size() > std::max<size_t>(maxAreas, 1)) {
+            size_t bestI = 0, bestJ = 1;
+            float bestCost = -1;
+            for (size_t i = 0; i < areas.size(); ++i)
+                for (size_t j = i + 1; j < areas.size(); ++j) {
+                    const float cost = area(Union(areas[i], areas[j])) - area(areas[i]) - area(areas[j]);
+                    if (bestCost < 0 || cost < bestCost) bestCost = cost, bestI = i, bestJ = j;
+                }
+            areas[bestI] = Union(areas[bestI], areas[bestJ]);
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestJ));
+            merged = true;
+        }
+    }
+    return areas;
 }
 
 }  // namespace Engine

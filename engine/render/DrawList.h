@@ -28,8 +28,8 @@ struct DrawCommand {
 
 // The draw calls of one frame in order. Comparing a frame's list with the
 // previous one tells what part of the canvas changed: nothing (the frame need
-// not be drawn or shown at all), or the union of the old and new bounds of the
-// calls that differ.
+// not be drawn or shown at all), or the old and new bounds of the calls that
+// differ, as a few separate areas.
 class DrawList {
 public:
     void Clear() { commands_.clear(); }
@@ -40,6 +40,13 @@ public:
     // when they draw the same). Calls are matched by position from the start
     // and from the end, so an added or removed call only damages its own area.
     Rect DamageSince(const DrawList& previous) const;
+    // The same damage as at most `maxAreas` separate areas that do not
+    // overlap: calls that changed far apart are redrawn apart.
+    std::vector<Rect> DamageAreasSince(const DrawList& previous, size_t maxAreas = 8) const;
+
+    // Joins areas that overlap or touch, then the closest ones until at most
+    // `maxAreas` are left.
+    static std::vector<Rect> MergeAreas(std::vector<Rect> areas, size_t maxAreas);
 
 private:
     std::vector<DrawCommand> commands_;

@@ -36,6 +36,12 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // The smallest rectangle of whole pixels around `r`, inside the canvas.
 Rect WholePixels(const Rect& r) {
     const float x0 = std::floor(r.x), y0 = std::floor(r.y);
@@ -204,10 +210,22 @@ void Renderer::DrawTextureQuad(SDL_Texture* texture, const DrawVertex corners[4]
 Rect Renderer::EndFrame() {
     frameOpen_ = false;
     const bool whole = fullRedraw_ || invalidated_;
-    const Rect area = whole ? Rect{0, 0, W, H} : WholePixels(frame_.DamageSince(previousFrame_));
+    damageAreas_.clear();
+    if (whole) {
+        damageAreas_.push_back({0, 0, W, H});
+    } else {
+        for (const Rect& part : frame_.DamageAreasSince(previousFrame_)) {
+            const Rect pixels = WholePixels(part);
+            if (!IsEmpty(pixels)) damageAreas_.push_back(pixels);
+        }
+    }
+    Rect area;
+    for (const Rect& part : damageAreas_) {
+        DrawArea(part);
+        area = IsEmpty(area) ? part : WholePixels(Union(area, part));
+    }
     lastWasWhole_ = whole;
     invalidated_ = false;
-    if (!IsEmpty(area)) DrawArea(area);
     std::swap(previousFrame_, frame_);
     frame_.Clear();
     Sprite::ReleaseOldestTexturesOver(PictureTextureBudget, frameCount_);
@@ -280,33 +298,45 @@ void Renderer::Present(const Rect& area) {
     float scale = 1, left = 0, top = 0;
     Letterbox(shown->w, shown->h, scale, left, top);
     const bool whole = lastWasWhole_ || invalidated_ || (area.width >= W && area.height >= H);
-    SDL_Rect source, target;
     if (whole) {
         SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
-        source = {0, 0, CanvasWidth, CanvasHeight};
-        target = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(W * scale), static_cast<int>(H * scale)};
-    } else {
-        // Whole window pixels around the changed area, one more on each side
-        // for the smoothing, and the canvas part that lands on them.
-        const int wx0 = std::max(static_cast<int>(std::floor(left + area.x * scale)) - 1, static_cast<int>(left));
-        const int wy0 = std::max(static_cast<int>(std::floor(top + area.y * scale)) - 1, static_cast<int>(top));
-        const int wx1 = std::min(static_cast<int>(std::ceil(left + (area.x + area.width) * scale)) + 1,
-                                 static_cast<int>(left + W * scale));
-        const int wy1 = std::min(static_cast<int>(std::ceil(top + (area.y + area.height) * scale)) + 1,
-                                 static_cast<int>(top + H * scale));
-        if (wx1 <= wx0 || wy1 <= wy0) return;
-        const int sx0 = std::max(0, static_cast<int>(std::floor((wx0 - left) / scale)));
-        const int sy0 = std::max(0, static_cast<int>(std::floor((wy0 - top) / scale)));
-        const int sx1 = std::min(CanvasWidth, static_cast<int>(std::ceil((wx1 - left) / scale)));
-        const int sy1 = std::min(CanvasHeight, static_cast<int>(std::ceil((wy1 - top) / scale)));
-        source = {sx0, sy0, sx1 - sx0, sy1 - sy0};
-        target = {static_cast<int>(std::lround(left + sx0 * scale)), static_cast<int>(std::lround(top + sy0 * scale)),
-                  static_cast<int>(std::lround((sx1 - sx0) * scale)), static_cast<int>(std::lround((sy1 - sy0) * scale))};
-        if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) return;
+        SDL_Rect source{0, 0, CanvasWidth, CanvasHeight};
+        SDL_Rect target{static_cast<int>(left), static_cast<int>(top), static_cast<int>(W * scale),
+                        static_cast<int>(H * scale)};
+        if (SDL_SoftStretchLinear(canvas_, &source, shown, &target) != 0) SDL_BlitScaled(canvas_, &source, shown, &target);
+        SDL_UpdateWindowSurface(window_);
+        return;
     }
+    // Each area redrawn this frame, or the given one when it was not drawn here.
+    std::vector<SDL_Rect> targets;
+    const std::vector<Rect> parts = damageAreas_.empty() ? std::vector<Rect>{area} : damageAreas_;
+    for (const Rect& part : parts) {
+        SDL_Rect target;
+        if (ShowPart(shown, part, scale, left, top, target)) targets.push_back(target);
+    }
+    if (!targets.empty()) SDL_UpdateWindowSurfaceRects(window_, targets.data(), static_cast<int>(targets.size()));
+}
+
+bool Renderer::ShowPart(SDL_Surface* shown, const Rect& area, float scale, float left, float top, SDL_Rect& target) {
+    // Whole window pixels around the changed area, one more on each side
+    // for the smoothing, and the canvas part that lands on them.
+    const int wx0 = std::max(static_cast<int>(std::floor(left + area.x * scale)) - 1, static_cast<int>(left));
+    const int wy0 = std::max(static_cast<int>(std::floor(top + area.y * scale)) - 1, static_cast<int>(top));
+    const int wx1 = std::min(static_cast<int>(std::ceil(left + (area.x + area.width) * scale)) + 1,
+                             static_cast<int>(left + W * scale));
+    const int wy1 = std::min(static_cast<int>(std::ceil(top + (area.y + area.height) * scale)) + 1,
+                             static_cast<int>(top + H * scale));
+    if (wx1 <= wx0 || wy1 <= wy0) return false;
+    const int sx0 = std::max(0, static_cast<int>(std::floor((wx0 - left) / scale)));
+    const int sy0 = std::max(0, static_cast<int>(std::floor((wy0 - top) / scale)));
+    const int sx1 = std::min(CanvasWidth, static_cast<int>(std::ceil((wx1 - left) / scale)));
+    const int sy1 = std::min(CanvasHeight, static_cast<int>(std::ceil((wy1 - top) / scale)));
+    SDL_Rect source{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    target = {static_cast<int>(std::lround(left + sx0 * scale)), static_cast<int>(std::lround(top + sy0 * scale)),
+              static_cast<int>(std::lround((sx1 - sx0) * scale)), static_cast<int>(std::lround((sy1 - sy0) * scale))};
+    if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) return false;
     if (SDL_SoftStretchLinear(canvas_, &source, shown, &target) != 0) SDL_BlitScaled(canvas_, &source, shown, &target);
-    if (whole) SDL_UpdateWindowSurface(window_);
-    else SDL_UpdateWindowSurfaceRects(window_, &target, 1);
+    return true;
 }
 
 SDL_Texture* Renderer::TextureOf(Sprite* sprite) {

@@ -16,6 +16,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
@@ -50,11 +51,15 @@ public:
 
     // Starts recording a frame.
     void BeginFrame(Color clear);
-    // Draws what the recorded frame changed into the canvas and returns that
-    // area (canvas pixels, top-left origin; empty when nothing changed).
+    // Draws what the recorded frame changed into the canvas, as a few
+    // separate areas, and returns the rectangle around them (canvas pixels,
+    // top-left origin; empty when nothing changed).
     Rect EndFrame();
-    // Copies `area` of the canvas into the window.
+    // Copies what EndFrame drew (its returned `area`) into the window: each
+    // redrawn area on its own.
     void Present(const Rect& area);
+    // The separate areas the last EndFrame redrew.
+    const std::vector<Rect>& LastDrawnAreas() const { return damageAreas_; }
 
     // The next frame is drawn and shown whole (window shown, exposed or resized).
     void Invalidate() { invalidated_ = true; }
@@ -89,6 +94,8 @@ private:
     SDL_Texture* TextureOf(Sprite* sprite);
     // Fills a new texture from a picture's file; whether the picture is fully opaque.
     bool FillFromFile(SDL_Texture* texture, const Sprite& sprite, uint32_t format);
+    // Stretches one canvas area into the window surface; false when none of it shows.
+    bool ShowPart(SDL_Surface* shown, const Rect& area, float scale, float left, float top, SDL_Rect& target);
     void Record(DrawCommand command);
     void Replay(const DrawCommand& command, const Rect& area);
     void ReplayTriangles(const DrawCommand& command);
@@ -102,6 +109,8 @@ private:
     bool fullRedraw_ = false;
     bool invalidated_ = true;
     bool lastWasWhole_ = true;
+    // The separate canvas areas the last EndFrame redrew.
+    std::vector<Rect> damageAreas_;
     bool frameOpen_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

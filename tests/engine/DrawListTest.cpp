@@ -49,3 +49,39 @@ TEST(DrawListTest, DamageIsTheOldAndNewAreaOfWhatDiffers) {
                                             << "x" << damage.height;
     }
 }
+
+// Changes far apart are redrawn as separate areas, not as everything between
+// them; areas that overlap become one, and past the limit the closest join.
+TEST(DrawListTest, ChangesFarApartAreSeparateAreas) {
+    const auto background = Command(1, {0, 0, 1080, 1920});
+    const auto badge = Command(2, {440, 640, 200, 200});
+    const auto badgeSparkled = Command(3, {440, 640, 200, 200});
+    const auto middle = Command(4, {100, 900, 880, 300});
+    const auto marker = Command(5, {800, 1500, 80, 80});
+    const auto markerMoved = Command(6, {800, 1490, 80, 80});
+    const auto neighbour = Command(7, {620, 700, 100, 50});
+    const auto neighbourChanged = Command(8, {620, 700, 100, 50});
+    const struct {
+        const char* what;
+        std::vector<Engine::DrawCommand> before, now;
+        std::vector<Engine::Rect> areas;
+    } cases[] = {
+        {"two changes apart", {background, badge, middle, marker}, {background, badgeSparkled, middle, markerMoved},
+         {{440, 640, 200, 200}, {800, 1490, 80, 90}}},
+        {"two changes that overlap", {background, badge, neighbour}, {background, badgeSparkled, neighbourChanged},
+         {{440, 640, 280, 200}}},
+    };
+    for (const auto& c : cases) {
+        const auto areas = List(c.now).DamageAreasSince(List(c.before));
+        ASSERT_EQ(areas.size(), c.areas.size()) << c.what;
+        for (size_t i = 0; i < areas.size(); ++i)
+            EXPECT_TRUE(Same(areas[i], c.areas[i]))
+                << c.what << " " << i << ": " << areas[i].x << "," << areas[i].y << " " << areas[i].width << "x"
+                << areas[i].height;
+    }
+    // Three far apart with room for two: the two closest are joined.
+    const auto joined = Engine::DrawList::MergeAreas({{0, 0, 10, 10}, {20, 0, 10, 10}, {900, 1800, 10, 10}}, 2);
+    ASSERT_EQ(joined.size(), 2u);
+    EXPECT_TRUE(Same(joined[0], {0, 0, 30, 10}));
+    EXPECT_TRUE(Same(joined[1], {900, 1800, 10, 10}));
+}
