@@ -14,8 +14,12 @@
 namespace Engine {
 
 App& App::Instance() {
-    static App app;
-    return app;
+    // Never destroyed: Close() shuts the engine down. A process that ends
+    // without it (Xlib ends the process from inside SDL when the display
+    // goes away) must not call SDL again from a static destructor, where the
+    // lost display connection would be waited on forever.
+    static App* app = new App;
+    return *app;
 }
 
 bool App::Open(const AppOptions& options, std::string& error) {
