@@ -81,6 +81,6 @@ Engine::Task GameManager::StartUp() {
     TraceStep("EventLogger.GameStarted");
     EventLogger::GameStarted();
     TraceStep("AudioManager.PlayMusic");
-    AudioManager::Instance().PlayMusic(AudioManager::Names::BG_Sound, true);
+    AudioManager::Instance().PlayMusic(AudioManager::Names::BG_Sound, true, AudioManager::MusicFadeInMs);
     startUpFinished_ = true;
 }

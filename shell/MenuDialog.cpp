@@ -89,7 +89,7 @@ void MenuDialog::OnMusicClick() {
     const bool on = !NativeData::Instance().GetKey<bool>(PrefKeys::PLAY_MUSIC, true);
     NativeData::Instance().SetKey<bool>(PrefKeys::PLAY_MUSIC, on);
     auto& audio = AudioManager::Instance();
-    if (on) audio.PlayMusic(AudioManager::Names::BG_Sound, true);
+    if (on) audio.PlayMusic(AudioManager::Names::BG_Sound, true, AudioManager::MusicFadeInMs);
     else audio.Pause(AudioManager::Names::BG_Sound);
     audio.Play(on ? AudioManager::Names::Button_Click1 : AudioManager::Names::Button_Click2, false);
     MusicTick->SetActive(on);

@@ -136,10 +136,13 @@ int AudioManager::ChannelOf(Names name) const {
 
 bool AudioManager::IsStreamed(Names name) { return name == Names::BG_Sound; }
 
-void AudioManager::Start(const Sound& sound, bool loop) {
+void AudioManager::Start(const Sound& sound, bool loop, int fadeInMs) {
     if (sound.Stream) {
         Mix_HaltMusic();  // from the beginning, even when paused
-        if (Mix_PlayMusic(sound.Stream.get(), loop ? -1 : 1) < 0)
+        const int loops = loop ? -1 : 1;
+        const int started = fadeInMs > 0 ? Mix_FadeInMusic(sound.Stream.get(), loops, fadeInMs)
+                                         : Mix_PlayMusic(sound.Stream.get(), loops);
+        if (started < 0)
             Engine::Log::Error("Sound " + std::string(NameText(sound.Name)) + " could not start: " + Mix_GetError());
         return;
     }
@@ -153,13 +156,13 @@ void AudioManager::Play(Names name, bool loop) {
     if (const Sound* sound = Find(name)) Start(*sound, loop);
 }
 
-void AudioManager::PlayMusic(Names name, bool loop) {
+void AudioManager::PlayMusic(Names name, bool loop, int fadeInMs) {
     if (!SwitchIsOn(PrefKeys::PLAY_MUSIC)) return;
     const Sound* sound = Find(name);
     if (!sound || IsPlaying(name)) return;
     if (sound->Stream) Mix_VolumeMusic(MusicVolume);
     else Mix_Volume(sound->Source, MusicVolume);
-    Start(*sound, loop);
+    Start(*sound, loop, fadeInMs);
 }
 
 void AudioManager::Pause(Names name) {

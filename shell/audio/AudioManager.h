@@ -56,6 +56,9 @@ public:
 
     // The music's channel volume: half of full.
     static constexpr int MusicVolume = 64;
+    // How long the music takes to rise to MusicVolume when it starts or is
+    // switched back on, so it never bursts in from its first bar.
+    static constexpr int MusicFadeInMs = 1200;
 
     // Every member of Names, in declaration order.
     static const std::array<Names, NameCount>& AllNames();
@@ -86,8 +89,9 @@ public:
     // its beginning (restarting it when it was playing). Else nothing.
     void Play(Names name, bool loop);
     // With music on and the channel not already playing: sets looping, sets
-    // the channel to MusicVolume and starts the clip. Else nothing.
-    void PlayMusic(Names name, bool loop);
+    // the channel to MusicVolume and starts the clip, rising from silence
+    // over `fadeInMs` when that is above 0. Else nothing.
+    void PlayMusic(Names name, bool loop, int fadeInMs = 0);
     // Pause or stop the channel, whatever the switches say.
     void Pause(Names name);
     void Stop(Names name);
@@ -109,7 +113,7 @@ public:
 private:
     static std::vector<Sound> AssignChannels(std::vector<Sound> sounds);
     const Sound* Find(Names name) const;
-    void Start(const Sound& sound, bool loop);
+    void Start(const Sound& sound, bool loop, int fadeInMs = 0);
 
     std::map<Names, const Sound*> _soundDictionary;
 };

@@ -87,6 +87,11 @@ public:
 private:
     static void Gather(void*, Uint8* stream, int length) {
         const std::size_t at = filled.load();
+        // Silence before the music starts is not kept: on a loaded machine
+        // the mixer may run far ahead of the thread that starts the music.
+        const auto* samples = reinterpret_cast<const int16_t*>(stream);
+        if (at == 0 && std::all_of(samples, samples + length / sizeof(int16_t), [](int16_t v) { return v == 0; }))
+            return;
         const std::size_t count = std::min(buffer.size() - at, length / sizeof(int16_t));
         std::copy_n(reinterpret_cast<const int16_t*>(stream), count, buffer.begin() + at);
         filled = at + count;
@@ -110,7 +115,7 @@ std::string MusicLoopFault() {
     const std::size_t loop = LeftChannel("BG_Sound").size();
     if (loop == 0) return "the music could not be decoded";
     const std::size_t overlap = AudioDevice::Frequency / 10;
-    // The music starts a buffer or two after the capture: room for that.
+    // Room for silence in the first buffer the music plays in.
     MixCapture::Start(loop + overlap + 8192);
     manager.PlayMusic(AudioManager::Names::BG_Sound, true);
     const bool played = MixCapture::WaitUntilFull(std::chrono::seconds(30));
@@ -135,6 +140,45 @@ std::string MusicLoopFault() {
             return "the step where the loop starts over (" + std::to_string(seam) +
                    ") is larger than the music's own large steps (" + std::to_string(large) + ")";
     }
+    return {};
+}
+
+// The music started with a fade, through the game's audio manager on the
+// disk driver: its level over its first 0.1-0.4 s, against the clip itself,
+// must be well under the level it plays at once risen (MusicVolume).
+// Returns what is wrong, or nothing.
+std::string MusicFadeInFault() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    const auto folder = std::filesystem::temp_directory_path() / ("quorvix_music_fade_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    if (!Engine::PreferenceStore::Shared().Open(folder / "preferences.sqlite3")) return "no preference store";
+    AudioManager manager(AudioManager::LoadSounds());
+    const std::vector<int16_t> clip = LeftChannel("BG_Sound");
+    if (clip.empty()) return "the music could not be decoded";
+    MixCapture::Start(AudioDevice::Frequency / 2 + 8192);
+    manager.PlayMusic(AudioManager::Names::BG_Sound, true, AudioManager::MusicFadeInMs);
+    const bool played = MixCapture::WaitUntilFull(std::chrono::seconds(30));
+    Engine::PreferenceStore::Shared().Close();
+    std::filesystem::remove_all(folder);
+    if (!played) return "the mixer did not play the music";
+    const std::vector<int16_t> heard = MixCapture::Channel(0);
+    const auto first = std::find_if(heard.begin(), heard.end(), [](int16_t v) { return v != 0; });
+    const std::size_t start = first - heard.begin();
+    const std::size_t from = AudioDevice::Frequency / 10, to = AudioDevice::Frequency * 4 / 10;
+    if (start + to > heard.size()) return "the music did not start";
+    double heardEnergy = 0, clipEnergy = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        heardEnergy += double(heard[start + i]) * heard[start + i];
+        clipEnergy += double(clip[i]) * clip[i];
+    }
+    if (clipEnergy <= 0) return "the music's opening is silent";
+    const double ratio = std::sqrt(heardEnergy / clipEnergy);
+    const double risen = AudioManager::MusicVolume / double(MIX_MAX_VOLUME);
+    if (ratio > risen / 2)
+        return "the music's opening plays at " + std::to_string(ratio) + " of the clip, the risen level is " +
+               std::to_string(risen);
     return {};
 }
 
@@ -184,4 +228,17 @@ TEST(SoundClipsTest, LevelCompleteRingsOutToSilence) {
     }
     EXPECT_LE(steepestFall, 15.0) << "the level falls by " << steepestFall << " dB after sample " << steepestAt;
     EXPECT_LT(levelAt(clip.size() - window), -80.0);
+}
+
+// Started with its fade (as the game starts it and as switching it back on
+// does), the music rises from silence instead of bursting in at full level.
+TEST(SoundClipsDeathTest, MusicRisesFromSilenceWhenItStarts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string fault = MusicFadeInFault();
+            std::cerr << (fault.empty() ? "rises" : fault) << std::endl;
+            std::exit(fault.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "rises");
 }
