@@ -87,6 +87,16 @@ bool IsAxisAlignedQuad(const DrawVertex* v) {
         if (!(v[i].color == bl.color)) return false;
     return bl.uv.x == tl.uv.x && br.uv.x == tr.uv.x && bl.uv.y == br.uv.y && tl.uv.y == tr.uv.y;
 }
+
+// Whether both triangles of a quad cover no area (a sliced picture's middle
+// row or column when its borders fill it): it draws nothing.
+bool HasNoArea(const DrawVertex* v) {
+    auto twiceArea = [](const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+        return (b.position.x - a.position.x) * (c.position.y - a.position.y) -
+               (b.position.y - a.position.y) * (c.position.x - a.position.x);
+    };
+    return twiceArea(v[0], v[1], v[2]) == 0 && twiceArea(v[3], v[4], v[5]) == 0;
+}
 }  // namespace
 
 Renderer::~Renderer() { Close(); }
@@ -271,10 +281,12 @@ void Renderer::ReplayTriangles(const DrawCommand& command) {
     const auto& vertices = command.vertices;
     if (vertices.size() % 6 == 0) {
         bool allQuads = true;
-        for (size_t i = 0; i < vertices.size() && allQuads; i += 6) allQuads = IsAxisAlignedQuad(&vertices[i]);
+        for (size_t i = 0; i < vertices.size() && allQuads; i += 6)
+            allQuads = IsAxisAlignedQuad(&vertices[i]) || HasNoArea(&vertices[i]);
         if (allQuads) {
             SDL_Texture* texture = TextureOf(command.sprite);
-            for (size_t i = 0; i < vertices.size(); i += 6) DrawQuadFast(texture, command.sprite, &vertices[i]);
+            for (size_t i = 0; i < vertices.size(); i += 6)
+                if (!HasNoArea(&vertices[i])) DrawQuadFast(texture, command.sprite, &vertices[i]);
             return;
         }
     }
