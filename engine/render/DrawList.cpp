@@ -50,34 +50,46 @@ std::vector<Rect> DrawList::DamageAreasSince(const DrawList& previous, size_t ma
 
 std::vector<Rect> DrawList::MergeAreas(std::vector<Rect> areas, size_t maxAreas) {
     // Areas that overlap or touch become one, so no pixel is drawn twice;
-    // past `maxAreas` the pair whose union adds the least is joined.
+    // past `maxAreas` the pair whose union adds the least is joined. Each
+    // area is taken in once, against at most `maxAreas` kept ones, so a frame
+    // with many changed calls costs little to sort out.
+    maxAreas = std::max<size_t>(maxAreas, 1);
     auto touch = [](const Rect& a, const Rect& b) {
         return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
     };
-    auto area = [](const Rect& r) { return r.width * r.height; };
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < areas.size() && !merged; ++i)
-            for (size_t j = i + 1; j < areas.size() && !merged; ++j)
-                if (touch(areas[i], areas[j])) {
-                    areas[i] = Union(areas[i], areas[j]);
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-        if (!merged && areas.size() > std::max<size_t>(maxAreas, 1)) {
+    auto size = [](const Rect& r) { return r.width * r.height; };
+    std::vector<Rect> kept;
+    // Adds `r`, first taking in every kept area it touches (it may touch
+    // more once it has grown).
+    auto keep = [&](Rect r) {
+        for (size_t i = 0; i < kept.size();) {
+            if (touch(kept[i], r)) {
+                r = Union(r, kept[i]);
+                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        kept.push_back(r);
+    };
+    for (const Rect& area : areas) {
+        keep(area);
+        while (kept.size() > maxAreas) {
             size_t bestI = 0, bestJ = 1;
             float bestCost = -1;
-            for (size_t i = 0; i < areas.size(); ++i)
-                for (size_t j = i + 1; j < areas.size(); ++j) {
-                    const float cost = area(Union(areas[i], areas[j])) - area(areas[i]) - area(areas[j]);
+            for (size_t i = 0; i < kept.size(); ++i)
+                for (size_t j = i + 1; j < kept.size(); ++j) {
+                    const float cost = size(Union(kept[i], kept[j])) - size(kept[i]) - size(kept[j]);
                     if (bestCost < 0 || cost < bestCost) bestCost = cost, bestI = i, bestJ = j;
                 }
-            areas[bestI] = Union(areas[bestI], areas[bestJ]);
-            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestJ));
-            merged = true;
+            const Rect joined = Union(kept[bestI], kept[bestJ]);
+            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(bestJ));
+            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(bestI));
+            keep(joined);
         }
     }
-    return areas;
+    return kept;
 }
 
 }  // namespace Engine

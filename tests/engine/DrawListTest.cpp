@@ -82,6 +82,13 @@ TEST(DrawListTest, ChangesFarApartAreSeparateAreas) {
     // Three far apart with room for two: the two closest are joined.
     const auto joined = Engine::DrawList::MergeAreas({{0, 0, 10, 10}, {20, 0, 10, 10}, {900, 1800, 10, 10}}, 2);
     ASSERT_EQ(joined.size(), 2u);
-    EXPECT_TRUE(Same(joined[0], {0, 0, 30, 10}));
-    EXPECT_TRUE(Same(joined[1], {900, 1800, 10, 10}));
+    const bool firstIsNear = Same(joined[0], {0, 0, 30, 10});
+    EXPECT_TRUE(Same(joined[firstIsNear ? 0 : 1], {0, 0, 30, 10}));
+    EXPECT_TRUE(Same(joined[firstIsNear ? 1 : 0], {900, 1800, 10, 10}));
+    // Hundreds of sparks in a chain, the first and last far apart: one area.
+    std::vector<Engine::Rect> sparks;
+    for (int i = 0; i < 300; ++i) sparks.push_back({float(i * 3), float(i * 6), 4, 8});
+    const auto chain = Engine::DrawList::MergeAreas(sparks, 8);
+    ASSERT_EQ(chain.size(), 1u);
+    EXPECT_TRUE(Same(chain[0], {0, 0, 901, 1802}));
 }
