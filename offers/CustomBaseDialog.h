@@ -4,10 +4,10 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/Node.h"
+#include "shell/DialogMotion.h"
 
 namespace Engine {
 class Image;
-class Tween;
 }  // namespace Engine
 
 // The frame of a remote-configured dialog: the game's dialog dim
@@ -29,9 +29,6 @@ public:
     Engine::Image* Content = nullptr;
 
 private:
-    void StopAnimations();
-
-    std::shared_ptr<Engine::Tween> overlayTween_;
-    std::shared_ptr<Engine::Tween> contentTween_;
+    DialogMotion motion_;
     bool closing_ = false;
 };

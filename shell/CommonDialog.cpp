@@ -4,12 +4,9 @@
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
-#include "engine/scene/NodeTweens.h"
 #include "engine/scene/Text.h"
-#include "engine/tween/Tween.h"
 #include "shell/Style.h"
 #include "shell/Widgets.h"
-#include "shell/audio/AudioManager.h"
 
 namespace {
 // The title ribbon: centred a little above the panel's top edge, narrower than the panel.
@@ -29,43 +26,20 @@ CommonDialog::CommonDialog(std::string name, Engine::Vec2 panelSize) : Engine::N
     overlay->pressedScale = 1;
     Overlay = overlay.get();
     overlayButton_ = overlay.get();
-    auto content = AddNew<Engine::Image>("Content");
-    content->SetSprite("Textures/UI/panel");
-    content->drawMode = Engine::Image::DrawMode::Sliced;
-    if (!content->GetSprite()) content->color = Style::PanelFill;
-    content->sizeDelta = panelSize;
-    content->blocksPointer = true;
-    Content = content.get();
+    Content = Widgets::DialogPanel(*this, panelSize).get();
     SetActive(false);
 }
 
-void CommonDialog::StopAnimations() {
-    if (overlayTween_) overlayTween_->Kill();
-    if (contentTween_) contentTween_->Kill();
-    overlayTween_.reset();
-    contentTween_.reset();
-}
-
 void CommonDialog::ShowAnim() {
-    StopAnimations();
-    Overlay->color = Style::DialogDimClear;
-    Content->scale = {0, 0};
     raise_.Raise(*this);
     SetAsLastSibling();
     SetActive(true);
-    overlayTween_ = Engine::NodeTweens::FadeColor(*Overlay, Style::DialogDimAlpha, 1.0f);
-    contentTween_ = Engine::NodeTweens::Scale(*Content, 1.0f, 0.25f);
-    contentTween_->SetEase(Engine::Ease::OutBack);
-    AudioManager::Instance().Play(AudioManager::Names::Dialog_Appear, false);
+    motion_.In(*Overlay, *Content, 1.0f);
 }
 
 void CommonDialog::HideAnim() {
-    AudioManager::Instance().Play(AudioManager::Names::Dialog_Disappear, false);
-    StopAnimations();
-    overlayTween_ = Engine::NodeTweens::FadeColor(*Overlay, 0.0f, 0.1f);
     std::weak_ptr<Engine::Node> weak = weak_from_this();
-    contentTween_ = Engine::NodeTweens::Scale(*Content, 0.0f, 0.1f);
-    contentTween_->SetEase(Engine::Ease::InBack)->OnComplete([weak] {
+    motion_.Out(*Overlay, *Content, [weak] {
         if (auto self = std::static_pointer_cast<CommonDialog>(weak.lock())) {
             self->SetActive(false);
             self->raise_.Lower(*self);

@@ -5,13 +5,13 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/Node.h"
+#include "shell/DialogMotion.h"
 #include "shell/ModalRaise.h"
 
 namespace Engine {
 class Image;
 class Text;
 class Button;
-class Tween;
 }  // namespace Engine
 
 // The base of every modal dialog: an overlay in the game's one dialog dim
@@ -38,11 +38,7 @@ protected:
     Engine::Button* AddCloseButton(std::function<void()> onClose);
 
 private:
-    // Stops an opening or closing still under way, so the newest one wins.
-    void StopAnimations();
-
     Engine::Button* overlayButton_ = nullptr;
-    std::shared_ptr<Engine::Tween> overlayTween_;
-    std::shared_ptr<Engine::Tween> contentTween_;
+    DialogMotion motion_;
     ModalRaise raise_;
 };

@@ -65,6 +65,16 @@ std::shared_ptr<Engine::Image> Picture(Engine::Node& parent, const std::string& 
     return image;
 }
 
+std::shared_ptr<Engine::Image> DialogPanel(Engine::Node& dialog, Engine::Vec2 size) {
+    auto panel = dialog.AddNew<Engine::Image>("Content");
+    panel->SetSprite("Textures/UI/panel");
+    panel->drawMode = Engine::Image::DrawMode::Sliced;
+    if (!panel->GetSprite()) panel->color = Style::PanelFill;
+    panel->sizeDelta = size;
+    panel->blocksPointer = true;
+    return panel;
+}
+
 void Rim(Engine::Text& text, float width) {
     text.outlineColor = Style::TextRim;
     text.outlineWidth = width;

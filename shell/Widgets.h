@@ -28,6 +28,9 @@ std::shared_ptr<Engine::Text> Label(Engine::Node& parent, const std::string& nam
 // A picture at its native size (or the given one).
 std::shared_ptr<Engine::Image> Picture(Engine::Node& parent, const std::string& name, const std::string& sprite,
                                        Engine::Vec2 position, Engine::Vec2 size = {0, 0});
+// A dialog's panel, named "Content": the sliced panel picture (or the panel
+// colour when it is missing) that catches the taps on it.
+std::shared_ptr<Engine::Image> DialogPanel(Engine::Node& dialog, Engine::Vec2 size);
 // The text label of a labelled button.
 Engine::Text* ButtonLabel(Engine::Button& button);
 // Gives light lettering the Night rim, so it stays readable on any colour.
