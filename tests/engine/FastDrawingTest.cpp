@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "tests/support/HeadlessCanvas.h"
 
 namespace {
 // A picture with a colour and alpha gradient (alpha 255 everywhere when `opaque`).
@@ -29,13 +30,10 @@ std::shared_ptr<Engine::Sprite> Gradient(int width, int height, bool opaque) {
 
 // The fast ways of drawing (prepared copies of stretched or tinted pictures,
 // plain copies of opaque ones) against the plain stretch, tint and blend.
-class FastDrawingTest : public ::testing::Test {
+class FastDrawingTest : public HeadlessCanvas {
 protected:
     void SetUp() override {
-        Engine::AppOptions options;
-        options.headless = true;
-        std::string error;
-        ASSERT_TRUE(app().Open(options, error)) << error;
+        HeadlessCanvas::SetUp();
         auto background = app().Root()->AddNew<Engine::Image>("Background");
         background->SetSprite(Gradient(Engine::Renderer::CanvasWidth, Engine::Renderer::CanvasHeight, true));
         background->sizeDelta = {Engine::Renderer::CanvasWidth, Engine::Renderer::CanvasHeight};
@@ -53,8 +51,6 @@ protected:
         label->anchoredPosition = {0, -500};
         label->color = {0.2f, 0.9f, 0.4f, 0.8f};
     }
-    void TearDown() override { app().Close(); }
-    Engine::App& app() { return Engine::App::Instance(); }
     Engine::Renderer& renderer() { return app().GetRenderer(); }
 
     // Frames drawn whole until the fast copies are in use, then the canvas.

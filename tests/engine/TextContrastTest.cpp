@@ -6,19 +6,10 @@
 #include "engine/app/TextContrast.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "tests/support/HeadlessCanvas.h"
 
 namespace {
-class TextContrastTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::AppOptions options;
-        options.headless = true;
-        std::string error;
-        ASSERT_TRUE(app().Open(options, error)) << error;
-    }
-    void TearDown() override { app().Close(); }
-    Engine::App& app() { return Engine::App::Instance(); }
-};
+using TextContrastTest = HeadlessCanvas;
 
 struct ContrastCase {
     const char* what;
