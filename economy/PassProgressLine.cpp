@@ -26,10 +26,7 @@ constexpr float TextSize = 40;
 PassProgressLine::PassProgressLine() : Engine::Node("PassProgress") {
     sizeDelta = {Width, Height};
     auto card = AddNew<Engine::Button>("Card");
-    card->SetSprite("Textures/UI/pill");
-    card->drawMode = Engine::Image::DrawMode::Sliced;
-    if (!card->GetSprite()) card->color = {0.14f, 0.07f, 0.31f, 0.62f};
-    card->StretchToParent();
+    Widgets::PillLook(*card);
     card->pressedScale = 0.97f;
     DefaultButtonAudio::Attach(*card);
     card->AddListener([this] {
@@ -49,7 +46,7 @@ PassProgressLine::PassProgressLine() : Engine::Node("PassProgress") {
     auto bar = Widgets::Picture(*card, "Bar", "Textures/UI/star_bar_bg", {BarX, 0}, {BarWidth, BarHeight});
     bar->drawMode = Engine::Image::DrawMode::Sliced;
     bar->preserveAspect = false;
-    if (!bar->GetSprite()) bar->color = {0.14f, 0.07f, 0.31f, 0.62f};
+    if (!bar->GetSprite()) bar->color = Style::HolderFallback;
     auto fill = Widgets::Picture(*bar, "Fill", "Textures/UI/star_bar_fill", {0, 0}, {BarWidth, BarHeight});
     fill->drawMode = Engine::Image::DrawMode::Sliced;
     fill->preserveAspect = false;

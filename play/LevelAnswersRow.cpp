@@ -17,10 +17,7 @@ constexpr float ConsolationY = 130;
 LevelAnswersRow::LevelAnswersRow() : Engine::Node("AnswersRow") {
     sizeDelta = HolderSize;
     auto holder = AddNew<Engine::Image>("Holder");
-    holder->SetSprite("Textures/UI/pill");
-    holder->drawMode = Engine::Image::DrawMode::Sliced;
-    holder->StretchToParent();
-    if (!holder->GetSprite()) holder->color = {0.14f, 0.07f, 0.31f, 0.62f};
+    Widgets::PillLook(*holder);
     for (int i = 0; i < StageCount; ++i) {
         auto mark = Widgets::Picture(*this, std::to_string(i), "Textures/UI/cross",
                                      {MarkStep * (i - (StageCount - 1) / 2.0f), 0}, {MarkSize, MarkSize});

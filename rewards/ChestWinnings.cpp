@@ -48,10 +48,7 @@ ChestWinnings::ChestWinnings() : Engine::Node("Winnings") {
     Sparkles = sparkles.get();
 
     auto holder = AddNew<Engine::Image>("Holder");
-    holder->SetSprite("Textures/UI/pill");
-    holder->drawMode = Engine::Image::DrawMode::Sliced;
-    holder->StretchToParent();
-    if (!holder->GetSprite()) holder->color = {0.14f, 0.07f, 0.31f, 0.62f};
+    Widgets::PillLook(*holder);
     Holder = holder.get();
     CoinPart = AddPart(*holder, "Coin", "Textures/UI/coin", CoinText);
     GemPart = AddPart(*holder, "Gem", "Textures/UI/gem", GemText);

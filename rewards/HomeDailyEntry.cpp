@@ -20,10 +20,7 @@ constexpr float LockedAlpha = 0.55f;
 HomeDailyEntry::HomeDailyEntry() : Engine::Node("DailyEntry") {
     sizeDelta = CardSize;
     auto card = AddNew<Engine::Button>("Card");
-    card->SetSprite("Textures/UI/pill");
-    card->drawMode = Engine::Image::DrawMode::Sliced;
-    if (!card->GetSprite()) card->color = {0.14f, 0.07f, 0.31f, 0.62f};
-    card->StretchToParent();
+    Widgets::PillLook(*card);
     card->pressedScale = 0.97f;
     DefaultButtonAudio::Attach(*card);
     card->AddListener([this] {

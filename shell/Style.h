@@ -22,6 +22,8 @@ inline constexpr Engine::Color TextShadow{0x1B / 255.0f, 0x0C / 255.0f, 0x45 / 2
 inline constexpr Engine::Color TextRim = Engine::Color::FromRgb(0x24124F);
 inline constexpr float TextRimWidth = 4;
 inline constexpr Engine::Color PanelFill = Engine::Color::FromRgb(0xF5F2FF);
+// The dark see-through fill of pills and bars whose picture is missing.
+inline constexpr Engine::Color HolderFallback{0.14f, 0.07f, 0.31f, 0.62f};
 // The one dimming behind every dialog and full-screen panel (Night Indigo at
 // 65 %): dialogs fade their overlay to DialogDimAlpha in this colour.
 inline constexpr float DialogDimAlpha = 0.65f;

@@ -75,6 +75,13 @@ std::shared_ptr<Engine::Image> DialogPanel(Engine::Node& dialog, Engine::Vec2 si
     return panel;
 }
 
+void PillLook(Engine::Image& image) {
+    image.SetSprite("Textures/UI/pill");
+    image.drawMode = Engine::Image::DrawMode::Sliced;
+    image.StretchToParent();
+    if (!image.GetSprite()) image.color = Style::HolderFallback;
+}
+
 void Rim(Engine::Text& text, float width) {
     text.outlineColor = Style::TextRim;
     text.outlineWidth = width;

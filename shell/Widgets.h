@@ -31,6 +31,9 @@ std::shared_ptr<Engine::Image> Picture(Engine::Node& parent, const std::string& 
 // A dialog's panel, named "Content": the sliced panel picture (or the panel
 // colour when it is missing) that catches the taps on it.
 std::shared_ptr<Engine::Image> DialogPanel(Engine::Node& dialog, Engine::Vec2 size);
+// Gives an image (or button) the pill look, stretched over its parent: the
+// sliced "pill" picture, or the holder colour when it is missing.
+void PillLook(Engine::Image& image);
 // The text label of a labelled button.
 Engine::Text* ButtonLabel(Engine::Button& button);
 // Gives light lettering the Night rim, so it stays readable on any colour.

@@ -29,7 +29,7 @@ PreloadScene::PreloadScene() : Transitionable("PreloadScene") {
     auto bar = AddNew<Engine::Image>("ProgressBar");
     bar->SetSprite("Textures/UI/star_bar_bg");
     bar->drawMode = Engine::Image::DrawMode::Sliced;
-    if (!bar->GetSprite()) bar->color = {0.14f, 0.07f, 0.31f, 0.62f};
+    if (!bar->GetSprite()) bar->color = Style::HolderFallback;
     bar->sizeDelta = {BarWidth, BarHeight};
     bar->anchoredPosition = {0, BarY};
     bar->clipsChildren = true;
