@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+
+#include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 #include "pass/IUnlockable.h"
 
 namespace Engine {
 class Node;
-}
+class Text;
+}  // namespace Engine
 
 // The base of the carousel's items: the item's UI element and its moves
 // between the places, the centre (x 0, upright, full size), the right
@@ -31,6 +35,17 @@ public:
     void PlaceLeft();
 
     Engine::Node* UI = nullptr;
+
+protected:
+    // The item's UI element under `parent`, hidden until the item shows.
+    static Engine::Node* MakeUI(Engine::Node& parent, const std::string& name, Engine::Vec2 size);
+    // The item's heading ("100 Coins Claimed!"), white with a shadow.
+    static Engine::Text* AddTitle(Engine::Node& ui);
+    // Shows `text` fading in to `color` while it rises from `fromY` to `toY`.
+    static void RiseIn(Engine::Text& text, Engine::Color color, float fromY, float toY, float fadeSeconds,
+                       float moveSeconds);
+    // Fades `text` out and then hides it.
+    static void FadeOut(Engine::Text& text, float seconds);
 
 private:
     void MoveTo(float x, float tilt, float scale, bool keepScale);

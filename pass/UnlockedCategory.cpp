@@ -1,9 +1,7 @@
 #include "pass/UnlockedCategory.h"
 
 #include "engine/scene/Image.h"
-#include "engine/scene/NodeTweens.h"
 #include "engine/scene/Text.h"
-#include "engine/tween/Tween.h"
 #include "shell/GameManager.h"
 #include "economy/TopBarPanel.h"
 #include "shell/Style.h"
@@ -15,15 +13,9 @@ constexpr float NameY = -280;
 constexpr float AppearSeconds = 0.25f;
 constexpr float FadeSeconds = 0.1f;
 
-Engine::Node* MakeUI(Engine::Node& parent) {
-    auto ui = parent.AddNew<Engine::Node>("CategoryUI");
-    ui->sizeDelta = {600, 900};
-    ui->SetActive(false);
-    return ui.get();
-}
 }  // namespace
 
-UnlockedCategory::UnlockedCategory(Engine::Node& parent) : Moveable(MakeUI(parent)) {
+UnlockedCategory::UnlockedCategory(Engine::Node& parent) : Moveable(MakeUI(parent, "CategoryUI", {600, 900})) {
     auto rounded = UI->AddNew<Engine::Image>("RoundedImg");
     rounded->sizeDelta = {440, 440};
     rounded->preserveAspect = true;
@@ -34,10 +26,7 @@ UnlockedCategory::UnlockedCategory(Engine::Node& parent) : Moveable(MakeUI(paren
     icon->preserveAspect = true;
     icon->hideWithoutSprite = true;
     IconImg = icon.get();
-    auto title = UI->AddNew<Engine::Text>("TitleTxt", "", Style::HeadingSize, true);
-    title->sizeDelta = {900, 180};
-    title->shadowColor = Style::TextShadow;
-    TitleTxt = title.get();
+    TitleTxt = AddTitle(*UI);
     auto name = UI->AddNew<Engine::Text>("NameTxt", "", Style::HeadingSize, true);
     name->sizeDelta = {900, 100};
     name->color = Style::Gold;
@@ -64,17 +53,8 @@ void UnlockedCategory::Init(const std::string& title, std::shared_ptr<Engine::Sp
 
 void UnlockedCategory::Appear() {
     UI->SetActive(true);
-    TitleTxt->SetActive(true);
-    TitleTxt->color = {1, 1, 1, 0};
-    TitleTxt->anchoredPosition = {0, 100};
-    Engine::NodeTweens::TextColor(*TitleTxt, Engine::Color::White(), AppearSeconds);
-    Engine::NodeTweens::MoveY(*TitleTxt, TitleY, AppearSeconds);
-    NameTxt->SetActive(true);
-    Engine::Color nameColor = Style::Gold;
-    NameTxt->color = {nameColor.r, nameColor.g, nameColor.b, 0};
-    NameTxt->anchoredPosition = {0, -100};
-    Engine::NodeTweens::TextColor(*NameTxt, nameColor, AppearSeconds);
-    Engine::NodeTweens::MoveY(*NameTxt, NameY, AppearSeconds);
+    RiseIn(*TitleTxt, Engine::Color::White(), 100, TitleY, AppearSeconds, AppearSeconds);
+    RiseIn(*NameTxt, Style::Gold, -100, NameY, AppearSeconds, AppearSeconds);
     if (TopBarPanel* bar = GameManager::Instance()->TopBarPanel) {
         bar->UpdateCoin();
         bar->UpdateGem();
@@ -84,9 +64,6 @@ void UnlockedCategory::Appear() {
 }
 
 void UnlockedCategory::Disappear() {
-    for (Engine::Text* text : {TitleTxt, NameTxt}) {
-        Engine::Color clear = text->color;
-        clear.a = 0;
-        Engine::NodeTweens::TextColor(*text, clear, FadeSeconds)->OnComplete([text] { text->SetActive(false); });
-    }
+    FadeOut(*TitleTxt, FadeSeconds);
+    FadeOut(*NameTxt, FadeSeconds);
 }

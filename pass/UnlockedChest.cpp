@@ -17,18 +17,11 @@ namespace {
 constexpr Engine::Vec2 CoinRise{-128, 400};
 constexpr Engine::Vec2 GemRise{128, 400};
 
-Engine::Node* MakeUI(Engine::Node& parent, const std::string& name) {
-    auto ui = parent.AddNew<Engine::Node>(name);
-    ui->sizeDelta = {UnlockedChest::PictureSize, UnlockedChest::PictureSize};
-    ui->SetActive(false);
-    return ui.get();
-}
-
 TopBarPanel* Bar() { return GameManager::Instance()->TopBarPanel; }
 }  // namespace
 
 UnlockedChest::UnlockedChest(Engine::Node& parent, const std::string& name, Engine::Node* nextButton)
-    : Moveable(MakeUI(parent, name)), NextButton(nextButton) {
+    : Moveable(MakeUI(parent, name, {PictureSize, PictureSize})), NextButton(nextButton) {
     auto claim = UI->AddNew<Engine::Button>("ClaimButton");
     claim->StretchToParent();
     claim->hideWithoutSprite = true;
