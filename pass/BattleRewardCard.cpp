@@ -207,7 +207,7 @@ void BattleRewardCard::SetAsLocked() {
     _active = false;
 }
 
-void BattleRewardCard::SetAsClaimable() {
+void BattleRewardCard::ShowUnlocked(bool claimed) {
     StopPulse();
     SetSprite("Textures/UI/pass_card_free");
     ColorOpacity.ColorTo(Engine::Color::White());
@@ -216,10 +216,14 @@ void BattleRewardCard::SetAsClaimable() {
     OverlayIcon->SetActive(false);
     IconLock->SetActive(false);
     RewardLock->SetActive(false);
-    Tick->SetActive(false);
-    TapHere->SetActive(!NativeData::Instance().GetKey<bool>(PrefKeys::PASS_REWARD_CLICKED, false));
-    Notify->SetActive(true);
+    Tick->SetActive(claimed);
+    TapHere->SetActive(!claimed && !NativeData::Instance().GetKey<bool>(PrefKeys::PASS_REWARD_CLICKED, false));
+    Notify->SetActive(!claimed);
     SetChestsLocked(false);
+}
+
+void BattleRewardCard::SetAsClaimable() {
+    ShowUnlocked(false);
     if (_currentClickable) {
         _currentClickable->scale = {1, 1};
         pulse_ = Engine::NodeTweens::PunchScale(*_currentClickable, {PulseStrength, PulseStrength}, PulseSeconds, 2, 1.0f);
@@ -229,18 +233,7 @@ void BattleRewardCard::SetAsClaimable() {
 }
 
 void BattleRewardCard::SetAsCompleted() {
-    StopPulse();
-    SetSprite("Textures/UI/pass_card_free");
-    ColorOpacity.ColorTo(Engine::Color::White());
-    FadeOpacity.FadeTo(1.0f);
-    CatTitleValue->color = Style::Violet;
-    OverlayIcon->SetActive(false);
-    IconLock->SetActive(false);
-    RewardLock->SetActive(false);
-    Tick->SetActive(true);
-    TapHere->SetActive(false);
-    Notify->SetActive(false);
-    SetChestsLocked(false);
+    ShowUnlocked(true);
     _active = false;
 }
 

@@ -72,6 +72,8 @@ public:
 private:
     void StopPulse();
     void SetChestsLocked(bool locked);
+    // The open card: claimable (hint and marker) or claimed (tick).
+    void ShowUnlocked(bool claimed);
 
     bool _active = false;
     Engine::Node* _currentClickable = nullptr;
