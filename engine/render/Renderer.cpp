@@ -321,11 +321,10 @@ void Renderer::Present(const Rect& area) {
     }
     // Each area redrawn this frame, or the given one when it was not drawn here.
     std::vector<SDL_Rect> targets;
-    const std::vector<Rect> parts = damageAreas_.empty() ? std::vector<Rect>{area} : damageAreas_;
-    for (const Rect& part : parts) {
-        SDL_Rect target;
+    SDL_Rect target;
+    for (const Rect& part : damageAreas_)
         if (ShowPart(shown, part, scale, left, top, target)) targets.push_back(target);
-    }
+    if (damageAreas_.empty() && ShowPart(shown, area, scale, left, top, target)) targets.push_back(target);
     if (!targets.empty()) SDL_UpdateWindowSurfaceRects(window_, targets.data(), static_cast<int>(targets.size()));
 }
 

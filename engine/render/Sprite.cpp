@@ -50,6 +50,10 @@ std::unordered_set<Sprite*>& Textured() {
     return sprites;
 }
 
+// Bytes held by the textures of the sprites in Textured(), kept as they come
+// and go so the per-frame budget check need not add them up.
+size_t texturedBytes = 0;
+
 std::unordered_set<Sprite*>& All() {
     static std::unordered_set<Sprite*> sprites;
     return sprites;
@@ -91,11 +95,7 @@ void Sprite::ReleaseOldestTexturesOver(size_t budgetBytes, unsigned long long fr
     }
 }
 
-size_t Sprite::TextureBytes() {
-    size_t bytes = 0;
-    for (Sprite* sprite : Textured()) bytes += static_cast<size_t>(sprite->width_) * sprite->height_ * 4;
-    return bytes;
-}
+size_t Sprite::TextureBytes() { return texturedBytes; }
 
 size_t Sprite::DecodedBytes() {
     size_t bytes = 0;
@@ -104,10 +104,18 @@ size_t Sprite::DecodedBytes() {
 }
 
 void Sprite::SetTexture(SDL_Texture* texture) {
-    if (texture_) SDL_DestroyTexture(texture_);
+    const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
+    if (texture_) {
+        SDL_DestroyTexture(texture_);
+        texturedBytes -= bytes;
+    }
     texture_ = texture;
-    if (texture_) Textured().insert(this);
-    else Textured().erase(this);
+    if (texture_) {
+        Textured().insert(this);
+        texturedBytes += bytes;
+    } else {
+        Textured().erase(this);
+    }
 }
 
 void Sprite::ReleaseAllTextures() {
