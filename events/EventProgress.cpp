@@ -11,6 +11,7 @@
 #include "foundation/save/StorageManager.h"
 #include "shell/GameManager.h"
 #include "shell/Style.h"
+#include "shell/Widgets.h"
 
 namespace {
 constexpr float BarHeight = 56;
@@ -20,17 +21,8 @@ constexpr float MarkerSize = 112;
 
 EventProgress::EventProgress() : Engine::Node("EventProgress") {
     sizeDelta = {TrackLength + 120, 320};
-    auto track = AddNew<Engine::Node>("Track");
-    track->sizeDelta = {TrackLength, BarHeight};
-    auto background = track->AddNew<Engine::Image>("Bar");
-    background->SetSprite("Textures/UI/event_bar_bg");
-    background->drawMode = Engine::Image::DrawMode::Sliced;
-    background->sizeDelta = {TrackLength + 40, BarHeight};
-    if (!background->GetSprite()) background->color = Style::TextMuted;
     // The track's origin (the marker's 0) sits at the bar's left end.
-    auto origin = track->AddNew<Engine::Node>("Origin");
-    origin->anchorMin = origin->anchorMax = {0, 0.5f};
-    origin->sizeDelta = {0, 0};
+    Engine::Node* origin = Widgets::ProgressTrack(*this, TrackLength, BarHeight, "Textures/UI/event_bar_bg");
     for (int i = 0; i < 3; ++i) {
         auto item = origin->AddNew<EventProgressItem>(std::to_string(i), i * TrackLength / 3, (i + 1) * TrackLength / 3);
         Items.push_back(item.get());

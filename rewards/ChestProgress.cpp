@@ -36,17 +36,7 @@ constexpr float MarkerSize = 96;
 ChestProgress::ChestProgress() : Engine::Node("ChestProgress") {
     sizeDelta = {TrackLength + 80, 200};
     // The track's origin (the marker's 0) sits at the bar's left end.
-    auto track = AddNew<Engine::Node>("Track");
-    track->sizeDelta = {TrackLength, BarHeight};
-    track->anchoredPosition = {0, 0};
-    auto background = track->AddNew<Engine::Image>("Bar");
-    background->SetSprite("Textures/UI/star_bar_bg");
-    background->drawMode = Engine::Image::DrawMode::Sliced;
-    background->sizeDelta = {TrackLength + 40, BarHeight};
-    if (!background->GetSprite()) background->color = Style::TextMuted;
-    auto origin = track->AddNew<Engine::Node>("Origin");
-    origin->anchorMin = origin->anchorMax = {0, 0.5f};
-    origin->sizeDelta = {0, 0};
+    Engine::Node* origin = Widgets::ProgressTrack(*this, TrackLength, BarHeight, "Textures/UI/star_bar_bg");
     for (size_t i = 0; i < std::size(Segments); ++i) {
         const Segment& s = Segments[i];
         auto item = origin->AddNew<ChestProgressItem>(std::to_string(i), s.left, s.right, s.minLimit, s.maxLimit);

@@ -82,6 +82,20 @@ void PillLook(Engine::Image& image) {
     if (!image.GetSprite()) image.color = Style::HolderFallback;
 }
 
+Engine::Node* ProgressTrack(Engine::Node& parent, float length, float barHeight, const std::string& barSprite) {
+    auto track = parent.AddNew<Engine::Node>("Track");
+    track->sizeDelta = {length, barHeight};
+    auto bar = track->AddNew<Engine::Image>("Bar");
+    bar->SetSprite(barSprite);
+    bar->drawMode = Engine::Image::DrawMode::Sliced;
+    bar->sizeDelta = {length + 40, barHeight};
+    if (!bar->GetSprite()) bar->color = Style::TextMuted;
+    auto origin = track->AddNew<Engine::Node>("Origin");
+    origin->anchorMin = origin->anchorMax = {0, 0.5f};
+    origin->sizeDelta = {0, 0};
+    return origin.get();
+}
+
 void Rim(Engine::Text& text, float width) {
     text.outlineColor = Style::TextRim;
     text.outlineWidth = width;

@@ -34,6 +34,10 @@ std::shared_ptr<Engine::Image> DialogPanel(Engine::Node& dialog, Engine::Vec2 si
 // Gives an image (or button) the pill look, stretched over its parent: the
 // sliced "pill" picture, or the holder colour when it is missing.
 void PillLook(Engine::Image& image);
+// A progress track: a node "Track" of `length` by `barHeight` holding its
+// sliced bar picture (20 longer at each end) and an "Origin" node at the
+// bar's left end, which is returned: markers and items are placed from it.
+Engine::Node* ProgressTrack(Engine::Node& parent, float length, float barHeight, const std::string& barSprite);
 // The text label of a labelled button.
 Engine::Text* ButtonLabel(Engine::Button& button);
 // Gives light lettering the Night rim, so it stays readable on any colour.
