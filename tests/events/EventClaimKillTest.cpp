@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
+#include "tests/support/GameProcess.h"
 #include "tests/support/PrivateDisplay.h"
 
 namespace {
@@ -19,22 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 const std::string Binary = QUORVIX_BINARY_DIR "/quorvix";
 constexpr const char* Saturday = "2027-01-09T14:30:00Z";  // Myths & Legends: steps every 5 levels
-
-std::string Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    if (pipe) pclose(pipe);
-    return output;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Balances {
     int coins = -1, gems = -1;
@@ -84,28 +67,21 @@ TEST(EventClaimKill, KillDuringTheFlightNeitherLosesNorRepeatsTheReward) {
                                         << claimed.string() << "\nwait 30\nquit\n";
     PrivateDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "no X server";
-    const fs::path log = folder / "window.log";
-    const pid_t game = fork();
-    if (game == 0) {
-        freopen(log.c_str(), "w", stderr);
-        setenv("DISPLAY", display.Name().c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execl(Binary.c_str(), Binary.c_str(), "--offline", "--verbose", "--seed", "7", "--now", Saturday,
-              "--data-dir", data.c_str(), "--script", (folder / "claim.qvs").c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ASSERT_GT(game, 0);
+    GameProcess game(display.Name(), data,
+                     {"--offline", "--verbose", "--seed", "7", "--now", Saturday, "--script",
+                      (folder / "claim.qvs").string()});
+    ASSERT_TRUE(game.Started());
     bool seen = false;
     for (int i = 0; i < 600 && !seen; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         seen = fs::exists(claimed);
-        if (waitpid(game, nullptr, WNOHANG) == game) break;
+        if (!game.Running()) break;
     }
     // The flights take two seconds or more; this is well inside them.
     if (seen) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
-    const std::string window = ReadAll(log);
+    game.Signal(SIGKILL);
+    game.WaitForExit(10);
+    const std::string window = game.Log();
     ASSERT_TRUE(seen) << "the claim never happened:\n" << window;
     ASSERT_NE(window.find("Event reward step 1 paid 40 coins and 4 gems"), std::string::npos) << window;
     ASSERT_EQ(window.find("coins and gems have arrived"), std::string::npos) << "the kill came after the flights";

@@ -1,39 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
+#include "tests/support/GameProcess.h"
 #include "tests/support/PrivateDisplay.h"
 
 namespace {
 namespace fs = std::filesystem;
 const std::string Binary = QUORVIX_BINARY_DIR "/quorvix";
 constexpr const char* Now = "2027-01-04T08:00:00Z";
-
-std::string Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    if (pipe) pclose(pipe);
-    return output;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int SavedGems(const fs::path& data) {
     const std::string shown = Shell(QUORVIX_BINARY_DIR "/quorvix-save show " + (data / "gamedata.dat").string());
@@ -47,15 +29,12 @@ int SavedGems(const fs::path& data) {
 // launch has them exactly once, and the gift does not come back that day.
 TEST(RemoteGiftKill, KillDuringTheFlightNeitherLosesNorRepeatsTheGift) {
     if (Shell("command -v Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
-    const fs::path folder = fs::temp_directory_path() / ("quorvix-gift-kill-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const fs::path folder = ReturningPlayerFolder("gift-kill");
     const fs::path data = folder / "data";
-    fs::create_directories(data);
     ASSERT_EQ(std::system((QUORVIX_BINARY_DIR "/quorvix-save write " + (data / "gamedata.dat").string() +
                            " --Level 1 --Coin 350 --Gem 42 > /dev/null")
                               .c_str()),
               0);
-    std::ofstream(data / "consent.json") << R"({"answer": "agreed"})";
     std::ofstream(data / "config.json") << R"({"play_cost":"0","re_roll_category":"10","timer_puzzle":"20",
         "fifty_fifty_hint":"10","re_roll_hint":"15","solve_it_hint":"25","locked_cat_play_cost":"30",
         "unlocked_cat_play_cost":"5","bonus_chest_slider":"1","base_gem_value":"2,5,10,20",
@@ -74,28 +53,20 @@ TEST(RemoteGiftKill, KillDuringTheFlightNeitherLosesNorRepeatsTheGift) {
                                        << taken.string() << "\nwait 30\nquit\n";
     PrivateDisplay display;
     ASSERT_TRUE(display.Ready()) << "no X server";
-    const fs::path log = folder / "window.log";
-    const pid_t game = fork();
-    if (game == 0) {
-        freopen(log.c_str(), "w", stderr);
-        setenv("DISPLAY", display.Name().c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execl(Binary.c_str(), Binary.c_str(), "--verbose", "--seed", "7", "--now", Now, "--data-dir", data.c_str(),
-              "--script", (folder / "take.qvs").c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ASSERT_GT(game, 0);
+    GameProcess game(display.Name(), data,
+                     {"--verbose", "--seed", "7", "--now", Now, "--script", (folder / "take.qvs").string()});
+    ASSERT_TRUE(game.Started());
     bool seen = false;
     for (int i = 0; i < 600 && !seen; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         seen = fs::exists(taken);
-        if (waitpid(game, nullptr, WNOHANG) == game) break;
+        if (!game.Running()) break;
     }
     // The dialog closes in 0.1 s and the gems fly for a second or more.
     if (seen) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
-    const std::string window = ReadAll(log);
+    game.Signal(SIGKILL);
+    game.WaitForExit(10);
+    const std::string window = game.Log();
     ASSERT_TRUE(seen) << "the gift was never taken:\n" << window;
     ASSERT_NE(window.find("Remote dialog gift of 0 coins and 25 gems credited and saved"), std::string::npos) << window;
     ASSERT_EQ(window.find("Remote dialog gift has arrived"), std::string::npos) << "the kill came after the flight";
