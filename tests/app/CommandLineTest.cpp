@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/ProcessOutput.h"
+
 namespace {
 struct RunResult {
     int status;
@@ -17,12 +19,8 @@ struct RunResult {
 // Runs the game program headless with `arguments`; standard error is kept.
 RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
     const std::string command = environment + " SDL_AUDIODRIVER=dummy " + QUORVIX_BINARY_DIR "/quorvix " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    const ProcessOutput result = ProcessOutput::Run(command);
+    return {result.ExitStatus, result.Output};
 }
 
 std::filesystem::path TempPath(const std::string& name) {

@@ -11,6 +11,7 @@
 
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/ProcessOutput.h"
 
 namespace fs = std::filesystem;
 
@@ -25,12 +26,8 @@ struct GameRun {
 GameRun RunGame(const fs::path& data, const std::string& extra) {
     const std::string command = "SDL_AUDIODRIVER=dummy " QUORVIX_BINARY_DIR "/quorvix --headless --offline --data-dir '" +
                                 data.string() + "' --now 2026-12-23T08:00:00Z " + extra + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    const ProcessOutput result = ProcessOutput::Run(command);
+    return {result.ExitStatus, result.Output};
 }
 
 // Whether the folder holding `path` has an entry kept aside from it.

@@ -3,7 +3,7 @@
 #include "foundation/save/GameDataJson.h"
 #include "foundation/save/StorageManager.h"
 #include "tests/foundation/FixtureFiles.h"
-#include "tests/foundation/ProcessOutput.h"
+#include "tests/support/ProcessOutput.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/save/GameDataFields.h"
 #include "tests/foundation/FixtureFiles.h"
-#include "tests/foundation/ProcessOutput.h"
+#include "tests/support/ProcessOutput.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/foundation/ProcessOutput.h"
+#include "tests/support/ProcessOutput.h"
 #include "tests/foundation/TempFolder.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #include <regex>
 #include <string>
 
+#include "tests/support/ProcessOutput.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -21,11 +23,9 @@ struct ToolRun {
 ToolRun Events(const std::string& arguments) {
     ToolRun run;
     const std::string command = std::string(QUORVIX_BINARY_DIR) + "/quorvix-events " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pipe ? pclose(pipe) : -1;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const ProcessOutput result = ProcessOutput::Run(command);
+    run.output = result.Output;
+    run.status = result.ExitStatus;
     return run;
 }
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "tests/support/ProcessOutput.h"
+
 extern char** environ;
 
 namespace {
@@ -150,14 +152,7 @@ void GameProcess::StopReading() {
     if (reader_.joinable()) reader_.join();
 }
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    if (pipe) pclose(pipe);
-    return output;
-}
+std::string Shell(const std::string& command) { return ProcessOutput::Run(command).Output; }
 
 std::filesystem::path ReturningPlayerFolder(const std::string& name) {
     const auto folder = std::filesystem::temp_directory_path() / ("quorvix-" + name + "-" + std::to_string(::getpid()));
